@@ -1,0 +1,75 @@
+#include "engine/engine.h"
+
+#include "engine/content/registry.h"
+#include "engine/content/scene_loader.h"
+#include "engine/math/random.h"
+#include "engine/routine/scheduler.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/scene.h"
+#include "engine/system/clock.h"
+
+namespace karn {
+namespace {
+
+void AdvanceClock(float seconds) {
+    Clock& clock = Time();
+    clock.realDelta = std::clamp(seconds, 0.0f, Clock::kLongestFrame);
+    clock.delta = clock.realDelta * clock.scale;
+    clock.realNow += clock.realDelta;
+    clock.now += clock.delta;
+    ++clock.frame;
+}
+
+template <class Hook>
+void TellBehaviours(Hook hook) {
+    for (const Ref<Behaviour>& behaviour : FindAll<Behaviour>()) {
+        if (behaviour) Guarded(*behaviour, [&] { hook(*behaviour); });
+    }
+}
+
+}  // namespace
+
+Engine::Engine(Host host) {
+    SeedRandom(host.seed);
+    App().host = std::move(host);
+}
+
+// No hook runs at the end: objects are simply freed, so a destructor must not count on any service.
+Engine::~Engine() {
+    detail::EndServices();
+}
+
+void Engine::Frame(float seconds) {
+    AdvanceClock(seconds);
+    Service<SceneLoader>().LoadRequested();
+
+    StepPhysics();
+
+    Service<Behaviours>().StartNew();
+    Service<Behaviours>().Tick();
+
+    Service<Scheduler>().ResumeTimed();
+
+    Service<Behaviours>().LateTick();
+
+    Service<Scheduler>().ResumeAtEndOfFrame();
+    Service<Scene>().EndFrame();
+}
+
+void Engine::StepPhysics() {
+    constexpr float kRounding = 1e-6f;
+    for (_physicsDebt += Time().delta; _physicsDebt + kRounding >= Clock::kPhysicsStep;
+         _physicsDebt -= Clock::kPhysicsStep) {
+        Service<Behaviours>().PhysicsTick();
+    }
+}
+
+void Engine::SetPaused(bool paused) {
+    TellBehaviours([paused](Behaviour& behaviour) { behaviour.OnAppPause(paused); });
+}
+
+void Engine::Quit() {
+    TellBehaviours([](Behaviour& behaviour) { behaviour.OnAppQuit(); });
+}
+
+}  // namespace karn

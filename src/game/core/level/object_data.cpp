@@ -1,0 +1,1 @@
+#include "game/core/level/object_data.h"
