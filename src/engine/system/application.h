@@ -16,6 +16,7 @@ struct Host {
     Vec2 displaySize{1920, 1080};  // real pixels, either way up; only its shape counts
     uint64_t seed = 1;
     bool isAndroid = false;
+    bool usesMouse = false;  // a mouse, not a finger, is the pointer
     std::function<void(const std::string& url)> openLink;
     /// Called after a file of the data folder changed.
     std::function<void()> dataChanged;
