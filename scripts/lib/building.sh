@@ -1,0 +1,21 @@
+# shellcheck shell=bash
+# Sourced, from the top of the tree, by the scripts that build: what each build needs, and how it is made.
+source scripts/lib/packages.sh
+
+common_packages=(cmake ninja-build libfmt-dev nlohmann-json3-dev libstb-dev)
+desktop_packages=("${common_packages[@]}" g++ libsdl2-dev libopenal-dev libcli11-dev libgles-dev libegl-dev
+  libegl-mesa0 libgl1-mesa-dri)
+# ccache and mold only make it quicker; mono is the second opinion on the progress file's format.
+test_packages=("${desktop_packages[@]}" libgtest-dev libgmock-dev ccache mold mono-runtime mono-mcs)
+web_packages=("${common_packages[@]}" emscripten python3)
+
+# build PRESET [TARGET...]: configures and builds build/PRESET. `with_tests=OFF` leaves the tests out.
+build() {
+  local preset=$1 wrapper=()
+  if [[ $preset == web ]]; then
+    wrapper=(emcmake)
+    export NODE_PATH=/usr/share/nodejs # where the web linker finds Debian's JavaScript parser
+  fi
+  "${wrapper[@]}" cmake --preset "$preset" -DKARN_TESTS="${with_tests:-ON}" --log-level=WARNING >/dev/null
+  cmake --build "build/$preset" -- "${@:2}" >&2
+}
