@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/scene/behaviour.h"
+
+namespace karn {
+
+class GodShadow;
+class Material;
+class ParticleSystem;
+class Renderer;
+
+/// The god's body at the tree, on the god's own object: it emerges when he starts to watch, follows the
+/// player's height, and takes the light back into its eye.
+class GodTreeMovement : public Behaviour {
+public:
+    static constexpr float TreeGodAppearDur = 6;
+
+    Ref<Renderer> renderer;  // "_Color2" is the body's colour
+    Color targetColor;       // once he has emerged
+    Ref<GodShadow> god;
+    Ref<Object> positioner;  // rises to local height 0 as he emerges
+    Ref<Renderer> godEye;
+    Ref<ParticleSystem> crystalMergeFx;
+    Ref<ParticleSystem> crystalGlow;
+    Ref<Material> defaultEye;
+    Ref<Material> rainbowEye;
+
+    void Describe(Fields& fields) override;
+
+    /// He keeps the height above her that he had at the first call, plus `offset`.
+    void SetFollowPlayer(bool state, float offset, bool checkGodClimb);
+    void MoveGod(Vec3 posOffset, float dur);
+    void SetEyeMergeParticles();
+    void SetEyeGlow(float animDur);
+    void SetGodEyeMaterial(bool isDefault);
+    void SetGodColor(Color color, float dur);
+
+    /// Undoes all of the above, and his emerging.
+    void ReturnToRest();
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void LateTick() override;
+    void OnWatchStarted();
+    void DarkenEye();
+
+    bool followPlayer = false;
+    float followOffset = 0;
+    bool checkGodClimb = false;
+    float startGap = 0;
+
+    Color _restColor;
+    Vec3 _restPositioner;
+    Vec3 _restGlowScale;
+};
+
+}  // namespace karn

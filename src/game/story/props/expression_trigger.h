@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/control/player/char_player.h"
+#include "game/core/level/object_data.h"
+
+namespace karn {
+
+/// Makes the girl look scared or surprised, or call for her father, when she walks in.
+class ExpressionTrigger : public Behaviour {
+public:
+    CharPlayer::PlayerExpression expression = CharPlayer::PlayerExpression::Scared;
+    bool useOnce = false;
+    bool stopPlayer = false;
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnVolumeEntered(Collider& col) override;
+
+    bool _used = false;
+};
+
+class ExpressionTriggerData : public ObjectData {
+public:
+    bool useOnce = false;
+    bool stopPlayer = false;
+    CharPlayer::PlayerExpression expression = CharPlayer::PlayerExpression::Scared;
+
+protected:
+    void DescribeSettings(Fields& fields) override;
+    Ref<Component> GetScript(Object& go) override {
+        return RequireScript<ExpressionTrigger>(go, "ExpressionTrigger");
+    }
+};
+
+}  // namespace karn
