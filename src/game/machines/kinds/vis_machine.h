@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/machines/camera_driven_machine.h"
+
+namespace karn {
+
+/// Shows its moving part only while the world turns, or only while it rests. What is hidden is not ground.
+class VisMachine : public CameraDrivenMachine {
+public:
+    bool visibleInRotation = true;
+    bool blendTransparency = true;  // fade "_Alpha" (1 is hidden) instead of switching renderers
+
+    void Describe(Fields& fields) override;
+    void OnEnabled() override;
+    void Init() override;
+
+protected:
+    float MoveMachine() override;
+
+private:
+    void InitUpdate();
+    void BlendToRotateVis();
+    /// Shows or hides a subtree, and returns the seconds it takes.
+    float RecurseBlendTrans(Object& go, bool state, bool blend);
+
+    std::string _blendId;
+};
+
+class VisMachineData : public CameraDrivenMachineData {
+public:
+    bool visibleInRotation = true;
+    bool blendTransparency = true;
+
+protected:
+    void DescribeSettings(Fields& fields) override;
+    Ref<Component> GetScript(Object& go) override { return RequireScript<VisMachine>(go, "VisMachine"); }
+};
+
+}  // namespace karn
