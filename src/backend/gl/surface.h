@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "backend/gl/gl_object.h"
+
+namespace karn {
+
+/// Gives the texture storage and a filter, clamps it, and leaves it bound.
+void AllocateTexture(GLuint texture, GLenum format, int width, int height, GLint filter, int levels = 1);
+
+/// Something to draw into: textures, or with several samples a pixel, buffers that must be copied out.
+class Surface {
+public:
+    struct Layout {
+        int width = 0, height = 0;
+        GLenum color = GL_RGBA8;  // or GL_NONE
+        GLenum depth = GL_NONE;
+        int samples = 1;
+
+        bool operator==(const Layout&) const = default;
+    };
+
+    /// Makes it anew, unless it is laid out so already.
+    void Fit(const Layout& layout);
+    /// Makes all of it the target of drawing.
+    void Bind() const;
+    /// `parts` are buffer bits. The sizes must agree.
+    void CopyTo(const Surface& other, GLbitfield parts) const;
+
+    int width() const { return _layout.width; }
+    int height() const { return _layout.height; }
+    GLuint color() const { return _storage ? GLuint{_storage->color} : 0; }
+    GLuint depth() const { return _storage ? GLuint{_storage->depth} : 0; }
+
+private:
+    struct Storage {
+        GlFramebuffer framebuffer;
+        GlTexture color, depth;
+        GlRenderbuffer colorSamples, depthSamples;
+    };
+
+    void Attach(GLenum attachment, GLenum format, GLuint texture, GLuint samples) const;
+
+    Layout _layout;
+    std::optional<Storage> _storage;
+};
+
+}  // namespace karn

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/system/service.h"
+
+namespace karn {
+
+/// A component whose live instances can be listed without searching the scene. `T` is the deriving class.
+template <class T>
+class Tracked : public Component {
+public:
+    /// In the order in which they became live. Nothing may be switched on while the list is walked.
+    static const std::vector<Ref<T>>& AllLive() {
+        std::vector<Ref<T>>& all = Service<List>().all;
+        std::erase_if(all, [](const Ref<T>& one) {
+            Tracked* tracked = one.get();
+            if (tracked) tracked->_listed = tracked->IsLive();
+            return !tracked || !tracked->_listed;
+        });
+        return all;
+    }
+
+private:
+    struct List {
+        std::vector<Ref<T>> all;
+    };
+
+    void OnLiveChanged() final {
+        if (!IsLive() || _listed) return;
+        _listed = true;
+        Service<List>().all.emplace_back(static_cast<T*>(this));
+    }
+
+    bool _listed = false;
+};
+
+}  // namespace karn
