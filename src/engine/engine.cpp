@@ -3,10 +3,12 @@
 #include "engine/content/registry.h"
 #include "engine/content/scene_loader.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
 #include "engine/system/clock.h"
+#include "engine/tween/tweener.h"
 
 namespace karn {
 namespace {
@@ -32,6 +34,7 @@ void TellBehaviours(Hook hook) {
 Engine::Engine(Host host) {
     SeedRandom(host.seed);
     App().host = std::move(host);
+    RegisterPhysics(Service<Registry>());
 }
 
 // No hook runs at the end: objects are simply freed, so a destructor must not count on any service.
@@ -47,7 +50,7 @@ void Engine::Frame(float seconds) {
 
     Service<Behaviours>().StartNew();
     Service<Behaviours>().Tick();
-
+    Service<Tweener>().Update();
     Service<Scheduler>().ResumeTimed();
 
     Service<Behaviours>().LateTick();
@@ -61,6 +64,7 @@ void Engine::StepPhysics() {
     for (_physicsDebt += Time().delta; _physicsDebt + kRounding >= Clock::kPhysicsStep;
          _physicsDebt -= Clock::kPhysicsStep) {
         Service<Behaviours>().PhysicsTick();
+        Service<Physics>().Step();
     }
 }
 
