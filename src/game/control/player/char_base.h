@@ -47,7 +47,7 @@ public:
     /// Whether a wall of ground or a blocker stands in the way of a step.
     bool MoveHit(Vec3 worldOffset) const;
     /// The ground below a point, or below the middle of the body; its distance is 0 when there is none.
-    RaycastHit BottomHit(std::optional<Vec3> worldPos = {}) const;
+    RayHit BottomHit(std::optional<Vec3> worldPos = {}) const;
     bool IsOnFloor(Ref<FloorCollider> fc) const { return _fc == fc; }
     void SnapToGround();
 

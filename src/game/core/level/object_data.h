@@ -14,8 +14,8 @@ class Template;
 /// and from the behaviour's field of the same name.
 class ObjectData {
 public:
-    std::string name;
-    Vec3 position;  // relative to the level's top object
+    std::string name;  // empty keeps the template's
+    Vec3 position;     // relative to the level's top object
     Quat rotation;
     Vec3 scale = kOne;
     Ref<Template> objectTemplate;  // "template" in content; none makes an empty object

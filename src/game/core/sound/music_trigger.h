@@ -5,9 +5,8 @@
 
 namespace karn {
 
-/// Starts or changes the music when the player walks in.
-class MusicTrigger : public Behaviour {
-public:
+/// What a level says about a music trigger.
+struct MusicSettings {
     std::string musicName;
     int layerId = 0;
     bool oneShot = false;
@@ -15,7 +14,13 @@ public:
     bool clearLast = true;   // mix to this layer alone
     bool useOnce = false;
 
-    void Describe(Fields& fields) override;
+    void Describe(Fields& fields);
+};
+
+/// Starts or changes the music when the player walks in.
+class MusicTrigger : public Behaviour, public MusicSettings {
+public:
+    void Describe(Fields& fields) override { MusicSettings::Describe(fields); }
 
 private:
     void OnVolumeEntered(Collider& col) override;
@@ -23,17 +28,12 @@ private:
     bool _used = false;
 };
 
-class MusicTriggerData : public ObjectData {
+class MusicTriggerData : public ObjectData, public MusicSettings {
 public:
-    bool useOnce = false;
-    std::string musicName;
-    int layerId = 0;
-    bool oneShot = false;
-    bool clearLast = true;
-    float fadeDuration = 1;
+    using ObjectData::Describe;
 
 protected:
-    void DescribeSettings(Fields& fields) override;
+    void DescribeSettings(Fields& fields) override { MusicSettings::Describe(fields); }
     Ref<Component> GetScript(Object& go) override { return RequireScript<MusicTrigger>(go, "MusicTrigger"); }
 };
 
