@@ -30,7 +30,7 @@ private:
     Font& Face() const;
     std::vector<std::u32string> Lines() const;
     float Width(std::u32string_view line) const;
-    float Advance(std::u32string_view line, size_t index) const;
+    float Advance(const Font& face, std::u32string_view line, size_t index) const;
     float LineHeight() const;
 };
 

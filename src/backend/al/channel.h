@@ -1,0 +1,59 @@
+#pragma once
+
+#include <AL/al.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "backend/al/decoder.h"
+
+namespace karn {
+
+/// The short clips, each decoded whole the first time it is heard.
+class ClipBuffers {
+public:
+    ClipBuffers() = default;
+    ClipBuffers(const ClipBuffers&) = delete;
+    ClipBuffers& operator=(const ClipBuffers&) = delete;
+    ~ClipBuffers();
+
+    ALuint Of(const AudioClip& clip);
+
+private:
+    std::map<std::string, ALuint> _buffers;
+};
+
+/// One OpenAL source that plays one clip: a short one from its buffer, a long one as a stream.
+class Channel {
+public:
+    /// What the engine wants of it.
+    struct Order {
+        float gain = 0;
+        bool loop = false;
+        bool running = false;
+    };
+
+    /// It starts at `gain` at once, so that the clip keeps its attack.
+    Channel(const AudioClip& clip, ClipBuffers& buffers, float gain);
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+    ~Channel();
+
+    /// Call every frame. The gain glides, and reaches zero before the sound is held, so nothing clicks.
+    void Follow(Order order, float seconds);
+    /// Holds the sound at once, until the next `Follow`.
+    void Hold() const;
+    bool sounding() const { return Ask(AL_SOURCE_STATE) == AL_PLAYING; }
+
+private:
+    ALint Ask(ALenum what) const;
+    void DropPlayedPieces() const;
+    void QueuePiece(bool loop);
+
+    std::optional<Decoder> _stream;
+    ALuint _source = 0;  // 0 when the device has no more to give
+    float _gain = 0;
+};
+
+}  // namespace karn
