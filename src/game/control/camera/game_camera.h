@@ -138,6 +138,8 @@ public:
 
     /// The signed yaw since the turn started, in degrees.
     float RotTotalY() const { return _rotTotalY; }
+    /// From the first move wave until the scene is restored.
+    bool machineMoving() const { return _machineMoving; }
     /// The quarter turns of the last turn, positive to the left; with `res`, less whole circles.
     int NumPlanePassed(bool res) const { return res ? numPlanePassedRes : numPlanePassed; }
     /// Counts and moves the machines like any turn, but raises none of the turn's other events.

@@ -1,0 +1,140 @@
+// Fetches the game, then feeds it frames, touches and visibility. exports.cpp holds the other side.
+'use strict';
+
+const SHARPEST = 1080; // real pixels on the short side; more would cost a phone its frame rate
+const canvas = document.getElementById('game');
+const cover = document.getElementById('cover');
+
+// The compiled game finds its settings here, and adds its functions.
+var Module = {printErr: (line) => console.log(line), showFailure};
+
+function showFailure(text) {
+  cover.hidden = false;
+  document.getElementById('bar').hidden = true;
+  document.getElementById('message').textContent = text;
+}
+
+/** The bytes of each file, with one progress bar for all. */
+async function download(files) {
+  const responses = await Promise.all(files.map((file) => fetch(file)));
+  const missing = responses.find((response) => !response.ok);
+  if (missing) throw new Error(`${missing.url}: ${missing.status}`);
+
+  // A server that compresses names fewer bytes than arrive, and the bar is then full early.
+  const total = responses.reduce((sum, response) => sum + Number(response.headers.get('Content-Length')), 0);
+  let received = 0;
+  return Promise.all(responses.map(async (response) => {
+    const chunks = [];
+    const reader = response.body.getReader();
+    for (let chunk; !(chunk = await reader.read()).done;) {
+      chunks.push(chunk.value);
+      received += chunk.value.length;
+      document.getElementById('filled').style.width = `${Math.min(received / total, 1) * 100}%`;
+    }
+    return new Blob(chunks).arrayBuffer();
+  }));
+}
+
+function runScript(file) {
+  return new Promise((done, fail) => {
+    const onerror = () => fail(new Error(`${file} did not arrive`));
+    document.body.append(Object.assign(document.createElement('script'), {src: file, onload: done, onerror}));
+  });
+}
+
+async function loadGame() {
+  const [code, content] = await download(['karn.wasm', 'content.data']);
+  Module.wasmBinary = code;
+  Module.getPreloadedPackage = () => content;
+  const ready = new Promise((done, fail) => Object.assign(Module, {onRuntimeInitialized: done, onAbort: fail}));
+  await runScript('content.js');
+  await runScript('karn.js');
+  await ready;
+}
+
+/** Where the browser keeps nothing, as in some private windows, the game still plays. */
+function restoreData() {
+  Module.FS.mkdir('/data');
+  Module.FS.mount(Module.FS.filesystems.IDBFS, {}, '/data');
+  return new Promise((done) => Module.FS.syncfs(true, done)).catch(console.warn);
+}
+
+function fitCanvas() {
+  const {clientWidth, clientHeight} = canvas;
+  const density = Math.min(devicePixelRatio, SHARPEST / Math.max(Math.min(clientWidth, clientHeight), 1));
+  const [width, height] = [clientWidth, clientHeight].map((side) => Math.max(Math.round(side * density), 1));
+  if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, {width, height});
+}
+
+function listenToPointers() {
+  const placeOf = (event) => {
+    const box = canvas.getBoundingClientRect();
+    return [(event.clientX - box.left) / box.width, (event.clientY - box.top) / box.height];
+  };
+  const mouse = {place: [0, 0], buttons: 0, space: false};
+  const changeMouse = (change) => {
+    Object.assign(mouse, change);
+    Module._SetMouse(...mouse.place, (mouse.buttons & 1) !== 0, (mouse.buttons & 2) !== 0, mouse.space);
+  };
+  const fingerEvents = {
+    pointerdown: (event) => Module._FingerDown(event.pointerId, ...placeOf(event)),
+    pointermove: (event) => Module._FingerMoved(event.pointerId, ...placeOf(event)),
+    pointerup: (event) => Module._FingerUp(event.pointerId, false),
+    pointercancel: (event) => Module._FingerUp(event.pointerId, true),
+  };
+  for (const [type, onFinger] of Object.entries(fingerEvents)) {
+    addEventListener(type, (event) => {
+      if (event.pointerType === 'mouse') changeMouse({place: placeOf(event), buttons: event.buttons});
+      else onFinger(event);
+    });
+  }
+  for (const type of ['keydown', 'keyup']) {
+    addEventListener(type, (event) => event.code === 'Space' && changeMouse({space: type === 'keydown'}));
+  }
+  addEventListener('blur', () => changeMouse({buttons: 0, space: false}));
+
+  // Safari scrolls and zooms whatever the style says.
+  for (const type of ['contextmenu', 'touchmove', 'gesturestart', 'dblclick']) {
+    addEventListener(type, (event) => event.preventDefault(), {passive: false});
+  }
+}
+
+function listenToVisibility() {
+  document.addEventListener('visibilitychange', () => Module._SetHidden(document.hidden));
+  addEventListener('pagehide', () => Module._SetHidden(true));
+  addEventListener('pageshow', () => Module._SetHidden(document.hidden));
+
+  // A phone may take the graphics away from a page in the background. The progress is saved by then.
+  canvas.addEventListener('webglcontextlost', (event) => event.preventDefault());
+  canvas.addEventListener('webglcontextrestored', () => location.reload());
+
+  // The lock ends whenever the page is hidden, so each touch asks again if need be.
+  let wakeLock = null;
+  addEventListener('pointerup', async () => {
+    if (Module._ScreenMaySleep() || (wakeLock && !wakeLock.released)) return;
+    wakeLock = await navigator.wakeLock?.request('screen').catch(() => null);
+  });
+}
+
+function offerFrame(milliseconds) {
+  fitCanvas();
+  if (Module._OfferFrame(milliseconds / 1000, canvas.width, canvas.height)) requestAnimationFrame(offerFrame);
+}
+
+async function play() {
+  await loadGame();
+  await restoreData();
+
+  fitCanvas();
+  const usesMouse = matchMedia('(pointer: fine)').matches;
+  const seed = crypto.getRandomValues(new Uint32Array(1))[0];
+  if (!Module._Start(canvas.width, canvas.height, seed, /Android/.test(navigator.userAgent), usesMouse)) return;
+
+  listenToPointers();
+  listenToVisibility();
+  window.karnStatus = () => JSON.parse(Module.UTF8ToString(Module._StatusJson()));
+  cover.hidden = true;
+  requestAnimationFrame(offerFrame);
+}
+
+play().catch((failure) => showFailure(`Karn could not be loaded. ${failure.message ?? failure}`));
