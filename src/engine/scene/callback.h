@@ -34,7 +34,8 @@ public:
     explicit operator bool() const { return _owner && _code; }
 
     void operator()(Args... args) const {
-        if (*this) Guarded(*_owner, [&] { _code(args...); });
+        // It runs a copy, because the code may replace or clear the callback that holds it.
+        if (*this) Guarded(*_owner, [&, code = _code] { code(args...); });
     }
 
 private:

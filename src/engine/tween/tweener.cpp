@@ -134,7 +134,7 @@ void Tweener::Show(Track& track, int loop, float time) {
             return Kill(track);
         }
     }
-    if (track.onUpdate) Action{track.onUpdate}();  // a copy, as the callback may replace itself
+    track.onUpdate();
 }
 
 void Tweener::Finish(Track& track) {
