@@ -85,6 +85,9 @@ public:
     void LoadStartMenuFade();
     void LoadEndScreen();
 
+    /// Fades out, loads the level, and ends in play mode with the game running.
+    static void LoadLevelAndPlay(std::string_view levelName);
+
     void PlayButtonClickSound();
     void PlayButtonClickSoundMajor();
 

@@ -20,7 +20,7 @@ private:
     void OnVolumeEntered(Collider& col) override { Request(col, enterTtutorial, _enterUsed); }
     void OnVolumeExited(Collider& col) override { Request(col, exitTtutorial, _exitUsed); }
 
-    void Request(const Collider& col, const TutorialData& tutorial, bool& used);
+    void Request(Collider& col, const TutorialData& tutorial, bool& used);
 
     bool _enterUsed = false;
     bool _exitUsed = false;

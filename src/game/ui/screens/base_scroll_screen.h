@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "engine/scene/behaviour.h"
 #include "engine/system/clock.h"
 
@@ -56,6 +57,11 @@ protected:
     void FitPage(Object& page) const;
     /// Moves the pages that were authored under `group` into the row.
     void AdoptPages(Object& group) const;
+
+    static constexpr Color _btnBgColorEnabled = kWhite;
+    static constexpr Color _btnBgColorDisabled{0.4f, 0.4f, 0.4f, 0.8f};
+    static constexpr Color _btnTextColorEnabled{0.95f, 0.95f, 0.95f, 1};
+    static constexpr Color _btnTextColorDisabled{0.5f, 0.5f, 0.5f, 0.5f};
 
     int _screenCount = 0;
     int _curScreenId = -1;
