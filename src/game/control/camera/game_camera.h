@@ -109,6 +109,8 @@ public:
     /// Puts the rig as it is at the start of a level.
     void Reset();
     void SetEnabled(bool state) { cameraEnabled = state; }
+    /// Lets the player turn if the current level does.
+    void SetEnabledAsLevelSays();
     Camera& CurCamera() const;
     /// Follows the height of `obj` instead of the player's; none goes back to her.
     void SetFollowObject(Ref<Object> obj);
@@ -200,6 +202,7 @@ private:
     bool CanStartMove() const;
     void StartMove();
     void Move();
+    void DrawTurnRange() const;
     void Rotate();
     void Pitch(float degrees);
     Vec3 ParticleDrag(Vec2 motion) const;
@@ -254,6 +257,7 @@ private:
     bool _powerWallEnabled = false;
     bool _pwMachineEnabled = false;
     static constexpr const char* _pwTriggerMachineDelayId = "PWTriggerDelayTween";
+    static constexpr float kAmbienceChangeDur = 0.3f;
 };
 
 }  // namespace karn

@@ -27,7 +27,6 @@ private:
 
     void StartParticleSystem();
     void Descend();
-    void ReleaseDust();
     void OnCompleteDescend();
 };
 

@@ -63,10 +63,14 @@ public:
     void SetToDefaultOffset() {}
 
 protected:
+    /// The way back onto the floor when one side of the body is over an edge; otherwise zero.
+    Vec3 WayOffEdge() const;
+
     Ref<FloorCollider> _fc;
 
 private:
-    std::array<Vec3, 4> Sides(Vec3 centre, float margin, Vec3 nearestTo) const;
+    std::array<Vec3, 4> Sides(float margin) const;
+    bool GroundBelow(Vec3 offset) const;
     bool RemovePositionBias(int axis);
 
     float _sideTol = 0.02f;

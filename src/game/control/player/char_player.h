@@ -232,11 +232,13 @@ private:
     void MoveEvent();
     bool MoveChar();
     Vec3 FreePart(Vec3 step) const;
+    void EaseOffEdge(float distance);
 
     Routine JumpRoutine(Action func);
     float PlayTimed(std::string_view clip, std::string attr, bool restore);
     float PlayStage(const std::string& attr, int stage, std::string_view clip);
     void EndExpression();
+    void Hush();
 
     PlayerCrystal& Crystal() const;
     Material& Wear(Material& material);

@@ -24,7 +24,7 @@ public:
     /// The chime with which a walk begins.
     void OnStartMove();
 
-    Material& CurrentMaterial() const;
+    Material& CurrentMaterial() const { return hasLight ? *lightMaterial : *dullMaterial; }
     Material& LightMaterial() const { return *lightMaterial; }
     Material& WorldbMaterial() const { return *worldbMaterial; }
 

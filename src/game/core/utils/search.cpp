@@ -54,6 +54,12 @@ std::vector<Ref<Object>> FindNamedObjects(const std::vector<std::string>& names,
     return found;
 }
 
+std::vector<std::string> NamesOf(const std::vector<Ref<Object>>& objects) {
+    std::vector<std::string> names;
+    for (const Ref<Object>& object : objects) names.push_back(object ? object->name : "");
+    return names;
+}
+
 bool HasObject(const Object& searchRoot, const Object& go) {
     return go.IsWithin(searchRoot);
 }

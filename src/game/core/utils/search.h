@@ -18,6 +18,8 @@ Ref<Object> FindObject(std::string_view name, Object& refObj, bool quiet = false
 std::vector<Ref<Object>> FindObjects(Object& go, std::string_view name, bool ignoreCase, bool enabledOnly);
 /// The objects that a level names, in the order of the names. A miss is logged and left out.
 std::vector<Ref<Object>> FindNamedObjects(const std::vector<std::string>& names, Object& refObj);
+/// The way back, for capturing a record. An empty slot gives an empty name.
+std::vector<std::string> NamesOf(const std::vector<Ref<Object>>& objects);
 
 bool HasObject(const Object& searchRoot, const Object& go);
 /// Whether the player is somewhere below `obj`.
