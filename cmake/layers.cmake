@@ -13,7 +13,8 @@ endfunction()
 # Header-only system libraries. The web compiler must never see the rest of the system's headers.
 function(karn_use_headers target scope)
     foreach(name ${ARGN})
-        find_path(KARN_HEADERS_${name} ${name} PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+        find_path(KARN_HEADERS_${name} ${name} PATHS /usr/include REQUIRED
+            NO_CMAKE_FIND_ROOT_PATH NO_SYSTEM_ENVIRONMENT_PATH)
         karn_expose(${target} ${scope} ${KARN_HEADERS_${name}}/${name} SYSTEM)
     endforeach()
 endfunction()

@@ -1,0 +1,93 @@
+// The phone build, played by touch. The steps follow on from each other, and none counts on a level's layout.
+import assert from 'node:assert/strict';
+import {readFile} from 'node:fs/promises';
+import {test} from 'node:test';
+import {Phone} from './phone.js';
+
+/** Progress at the first level in which the world turns from the start. */
+const SAVED_LEVEL = 'level_02_02';
+const SAVED_PROGRESS = new URL(`${SAVED_LEVEL}.gd`, import.meta.url);
+
+async function enterLevel(phone) {
+  await phone.press('Start');
+  await phone.press('PlayButton');
+  return phone.until('level', (status) => status.level !== 'none' && status.screen !== 'loading' && status.level);
+}
+
+/** Some way must be open, even if it is only across the tile that she stands on. */
+async function walkSomewhere(phone) {
+  await phone.until('control', (status) => status.control);
+  const [x, , z] = (await phone.status()).player;
+  for (const way of [[0, 0.2], [0.1, 0], [0, -0.2], [-0.1, 0]]) {
+    await phone.drag([[0.5, 0.4]], way, 0.3);
+    const {player} = await phone.status();
+    if (Math.hypot(player[0] - x, player[2] - z) > 0.5) return;
+  }
+  assert.fail('she did not walk');
+}
+
+async function turn(phone, dx, direction) {
+  await phone.drag([[0.45, 0.5], [0.55, 0.5]], [dx, 0], 0.1);
+  await phone.until(`turn to ${direction}`, (status) => status.direction === direction);
+  await phone.wait(1);
+}
+
+test('Karn on a phone', async (t) => {
+  const phone = await Phone.open();
+  t.after(() => phone.close());
+  const {page} = phone;
+  const storedProgress = () => page.evaluate(async () => {
+    await Module.storing;
+    return String.fromCharCode(...Module.FS.readFile('/data/playerProgress.gd'));
+  });
+
+  await t.test('a new player goes from the start menu into the first level, with sound', async () => {
+    assert.equal(await enterLevel(phone), 'level_01_01');
+    assert.equal(await page.evaluate(() => AL.currentCtx.audioCtx.state), 'running');
+  });
+
+  await t.test('what the game saved is still there after a reload', async () => {
+    await storedProgress();
+    await phone.load();
+    assert.match(await storedProgress(), /level_01_01/);
+  });
+
+  await t.test('it goes on from the saved level', async () => {
+    await page.evaluate((bytes) => {
+      Module._SetHidden = () => {}; // or the game would save over it as the page goes
+      Module.FS.writeFile('/data/playerProgress.gd', Uint8Array.from(bytes));
+      return new Promise((done) => Module.FS.syncfs(false, done));
+    }, [...await readFile(SAVED_PROGRESS)]);
+    await phone.load();
+    assert.equal(await enterLevel(phone), SAVED_LEVEL);
+  });
+
+  await t.test('two fingers turn the world, and neither scroll nor zoom the page', async () => {
+    await phone.until('control', (status) => status.control);
+    await turn(phone, -0.17, 'Left');
+    assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
+  });
+
+  await t.test('one finger walks her', () => walkSomewhere(phone));
+
+  await t.test('held upright, the game lies on its side and takes touches there', async () => {
+    await phone.holdUpright();
+    await turn(phone, 0.17, 'Front');
+    await phone.press('Pause');
+    await phone.until('pause menu', (status) => status.screen === 'settings');
+  });
+
+  await t.test('a hidden page saves and stands still', async () => {
+    await page.evaluate(() => {
+      Module.FS.unlink('/data/playerProgress.gd');
+      Object.defineProperty(document, 'hidden', {value: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    const {time} = await phone.status();
+    assert.match(await storedProgress(), new RegExp(SAVED_LEVEL));
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 200))));
+    assert.equal((await phone.status()).time, time);
+  });
+
+  assert.deepEqual(phone.problems, []);
+});
