@@ -22,7 +22,7 @@ endif()
 
 find_program(MOLD mold)
 if(EMSCRIPTEN)
-    add_compile_options(-fwasm-exceptions)
+    add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
     add_link_options(-fwasm-exceptions)
 elseif(MOLD)
     add_link_options(-fuse-ld=mold)
