@@ -104,9 +104,10 @@ void GameCamera::Shake(float dur, Vec3 strength, int vibration, float randomness
 
 void GameCamera::SetPlayerCameraEnabled(bool state) {
     Object& closeUp = playerCamera->object();
+    KillTweens(playerBg);
+    playerBg->color = state ? kWhite : kClearWhite;
     if (state) {
         closeUp.Get<CameraCrossFader>()->Restart();
-        playerBg->color = kWhite;
         playerCamera->fieldOfView = GetPerspFOV();
     }
     closeUp.SetActive(state);
