@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animators.h"
 #include "engine/content/registry.h"
 #include "engine/content/scene_loader.h"
 #include "engine/math/random.h"
@@ -34,6 +35,7 @@ void TellBehaviours(Hook hook) {
 Engine::Engine(Host host) {
     SeedRandom(host.seed);
     App().host = std::move(host);
+    RegisterAnimation(Service<Registry>());
     RegisterPhysics(Service<Registry>());
 }
 
@@ -52,6 +54,7 @@ void Engine::Frame(float seconds) {
     Service<Behaviours>().Tick();
     Service<Tweener>().Update();
     Service<Scheduler>().ResumeTimed();
+    Service<Animators>().Update();
 
     Service<Behaviours>().LateTick();
 
