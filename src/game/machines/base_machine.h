@@ -37,9 +37,6 @@ protected:
     Tween Eased(Tween tween) const;
     Tween Eased(Tween tween, const Curve& curve) const;
 
-    /// Poses, sizes and angles that differ by less than this count as the same.
-    static constexpr float kTolerance = 0.001f;
-
     bool _hasPlayer = false;
 };
 

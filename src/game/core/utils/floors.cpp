@@ -57,4 +57,10 @@ void SetFloorBypassed(Object& obj, bool state) {
     for (const Ref<FloorCollider>& tile : TilesOf(obj, true)) tile->bypassFloorLimit = state;
 }
 
+void SetTravellingFloors(Object& obj, bool travelling) {
+    SetFloorBypassed(obj, false);
+    SetFloorState(obj, !travelling, true);
+    SetFloorBypassed(obj, travelling);
+}
+
 }  // namespace karn::Utils

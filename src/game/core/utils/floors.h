@@ -14,5 +14,7 @@ void SetAllFloorState(bool state, Object& callerObj, bool force = false);
 /// Switches the tiles that the camera-driven machines which are on will move.
 void SetCMDFloorState(bool state, Object& callerObj);
 void SetFloorBypassed(Object& obj, bool state);
+/// For ground that travels without the player: its tiles are off until it arrives, whoever holds the mode.
+void SetTravellingFloors(Object& obj, bool travelling);
 
 }  // namespace karn::Utils

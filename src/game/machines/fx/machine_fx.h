@@ -14,7 +14,7 @@ public:
 
 protected:
     /// For meshes of several materials, which all follow the first.
-    std::vector<Ref<Material>> AllSaturableMaterials() const;
+    void SaturateEveryMaterial(bool state, bool blend);
 
 private:
     void SetMeshScale(bool state, bool blend);

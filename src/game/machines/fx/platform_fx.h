@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "game/machines/fx/switched_look.h"
 
 namespace karn {
@@ -36,8 +37,10 @@ public:
 private:
     void Init(bool state);
     Renderer& CenterRenderer() const;
+    void ChangeMaterial(bool blend, float delay, const Action& change);
     void UpdateExpandedCenterColor(bool blend);
 
+    Tween _materialChange;
     bool shouldDesat = false;
     Ref<Material> _defaultMaterial;
     bool inited = false;

@@ -21,13 +21,13 @@ public:
 
 private:
     void OnEnabled() override;
-    void OnDestroyed() override;
 
     void Init();
     void PreCameraRotatingEvent();
     void CameraRotatingEvent();
     void CameraStoppedEvent();
     void CheckMove();
+    void AimTrack();
     void ResetTrack();
 
     bool inited = false;

@@ -20,6 +20,8 @@ public:
     void Init() override;
 
     int TargetIndex() const { return _index; }
+    /// From the present target to the one that so many quarter turns to the left would reach.
+    Vec3 StepFor(int quarterTurns) const;
 
 protected:
     void SetDefaultStates() override;
@@ -37,7 +39,7 @@ protected:
     std::vector<Vec3> _targets;
 
 private:
-    int NextIndex(int index, int step);
+    int IndexAfter(int quarterTurns, bool& flipped) const;
 
     static constexpr int kUnplaced = -1;
 

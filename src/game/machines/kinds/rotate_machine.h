@@ -35,6 +35,7 @@ private:
     float CurVal() const;
     Tween Turn(float degrees, float dur);
     void UpdateCurAngle();
+    void OnCompleteTurn();
     void OnCompleteMoveBack();
 
     Vec3 _updateStartVec;

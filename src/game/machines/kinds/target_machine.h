@@ -59,6 +59,8 @@ private:
     void PostLevelLoadedUpdate() { SetMoveParticleState(false); }
     Routine MoveTargetRoutine();
     void StopRunningMove();
+    Vec3 Pose() const;
+    Tween TweenPose(Vec3 pose, float travel);
     void SetFloors(bool state);
     void OnCompleteMove();
     void OnCompleteMoveBack();

@@ -13,6 +13,8 @@ public:
     void Describe(Fields& fields) override;
     void OnEnabled() override;
     void Init() override;
+    /// From this call on, each fade replaces the running ones.
+    void OnStart();
 
 protected:
     float MoveMachine() override;
@@ -20,8 +22,10 @@ protected:
 private:
     void InitUpdate();
     void BlendToRotateVis();
-    /// Shows or hides a subtree, and returns the seconds it takes.
-    float RecurseBlendTrans(Object& go, bool state, bool blend);
+    /// Shows or hides the moving part, which ends the move. Returns the seconds it takes.
+    float ShowPart(bool state, bool blend);
+    /// `callCompleteMove` is cleared by the first fade, which then has the move's end to call.
+    float RecurseBlendTrans(Object& go, bool state, bool blend, bool& callCompleteMove);
 
     std::string _blendId;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/content/enum_names.h"
 #include "game/machines/base_machine.h"
 
@@ -70,6 +72,12 @@ private:
         bool used = false;  // the lift has left this stop
     };
 
+    struct Framing {
+        float fov = 0;
+        Vec3 localPos;
+        Vec3 forward;
+    };
+
     Vec3 StopPosition(int id) const { return targets.at(static_cast<size_t>(id))->position(); }
     Ref<ElevatorFx> Fx() const;
     void LevelInitCompleted();
@@ -89,11 +97,7 @@ private:
     int _curTargetId = -1;
     bool _used = false;
     bool _moving = false;
-
-    bool _oldCamSettingSet = false;
-    float _oldCamFOV = 0;
-    Vec3 _oldCamFWD;
-    Vec3 _oldCamLocalPos;
+    std::optional<Framing> _oldFraming;  // before this lift last changed it
 };
 KARN_ENUM_NAMES(Elevator::MoveType, "Linear", "VFirst", "HFirst")
 KARN_ENUM_NAMES(Elevator::AnimType, "None", "JumpPush")

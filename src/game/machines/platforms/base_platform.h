@@ -69,6 +69,7 @@ protected:
 
 private:
     bool _enabled = false;
+    bool _echoing = false;
     Ref<PlatformFX> _fx;
 };
 

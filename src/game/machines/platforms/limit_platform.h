@@ -45,7 +45,6 @@ private:
     static constexpr float _preDur = 0.2f;
 
     Vec3 _rot;  // the body's next angles
-    bool _expanding = false;
     Ref<LimitMachine> _machine;
 };
 

@@ -36,8 +36,7 @@ private:
     void ShowGroup(size_t groupId, bool state, bool blend);
 
     std::vector<PartSpread> _spreads;  // one for each group
-    std::vector<size_t> _sideIds;      // the groups nearest to and farthest from the machine
-    std::vector<size_t> _centerIds;
+    std::vector<size_t> _order;        // the groups, from the nearest to the machine to the farthest
     Vec3 _defaultRot;
 };
 
