@@ -20,7 +20,7 @@ public:
     void SetPickedUp(bool state) { _pickedUp = state; }
 
 protected:
-    /// The lead-in, which walks her up to the object. `_preShowing` is set for as long as it lasts.
+    /// The lead-in, which walks her up to the object.
     virtual Routine PreShow();
     // A step that returns seconds makes the frame wait for them.
     virtual float DoPreShowFx() { return 0; }
@@ -33,16 +33,18 @@ protected:
 
     bool _opened = false;
     bool _pickedUp = false;
-    bool _preShowing = false;
     // What the close gives back.
     bool _resetPlayer = true;
     bool _resetCamera = true;
 
 private:
     Routine ShowRoutine();
+    Routine LeadIn();
     Routine CloseRoutine();
     void DoNextLine(Ref<Object> obj);
 
+    bool _tookControl = false;
+    bool _preShowing = false;
     bool _closing = false;
     bool _triggeredOnce = false;
     bool _oldCamEnabled = false;

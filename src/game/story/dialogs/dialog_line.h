@@ -25,4 +25,7 @@ struct DialogLine {
     void Describe(Fields& fields);
 };
 
+/// Whether the camera sees one world point to the left of another.
+bool StandsLeftOf(Vec3 point, Vec3 other);
+
 }  // namespace karn

@@ -66,7 +66,7 @@ private:
     Vec3 _moveExitPos;
     float _moveExitDur = 1;
     float _moveExitOff = 20;
-    int _curId = 0;
+    size_t _curId = 0;
 };
 
 class GhostDialogData : public ObjectData {

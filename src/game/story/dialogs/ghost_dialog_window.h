@@ -10,8 +10,6 @@
 
 namespace karn {
 
-class Rect;
-
 struct DialogImage {
     std::string name;
     Ref<Object> image;
@@ -52,7 +50,6 @@ private:
     void SelectImage(const std::string& imageName);
     void SetFlip(bool flip);
 
-    Ref<Rect> _rt;
     int _curImgId = -1;
     float _popUpSize = 1;
 };

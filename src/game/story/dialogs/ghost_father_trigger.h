@@ -40,6 +40,7 @@ private:
     float GetAnimDur() const;
     Routine FinaleRoutine();
     void Burst();
+    void ShowCrystalBroken(bool broken);
 };
 
 }  // namespace karn

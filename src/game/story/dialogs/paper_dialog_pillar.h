@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "engine/tween/tween.h"
 
 namespace karn {
 
@@ -16,6 +17,8 @@ public:
 private:
     void OnVolumeEntered(Collider& col) override;
     void OnVolumeExited(Collider& col) override;
+
+    Tween _blockerCall;
 };
 
 }  // namespace karn

@@ -53,6 +53,7 @@ private:
     Routine RideThroughCredits(Vec3 top, float creditsDur);
     Routine Arrive(Vec3 top);
     Routine Reunion(Vec3 hugPoint);
+    void MoveLens(Vec3 offset, float fov, float dur);
     void ShakeCamera();
     void SetElevatorColor(float dur, float delay);
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/physics/queries.h"
 #include "engine/scene/behaviour.h"
 
 namespace karn {
@@ -11,6 +13,7 @@ class Template;
 
 /// An authoring tool that turns power-wall ghosts to face into the wall behind them: `FindStartPoints` puts
 /// a ray's start in front of each, which may be adjusted by hand, and `UpdateAngle` casts the rays.
+/// A line renderer on its own object shows how far its own ray goes.
 class WallGhostMesh : public Behaviour {
 public:
     Vec3 rayDirection{0, 0, -1};
@@ -28,6 +31,8 @@ public:
 
 private:
     void Tick() override;
+    std::optional<RayHit> CastFrom(const Object& start) const;
+    void ClearStartPoints();
 };
 
 }  // namespace karn

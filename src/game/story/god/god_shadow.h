@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/single.h"
 #include "game/core/base_behavior.h"
 
 namespace karn {
-
-class Animator;
 
 /// The giant who haunts the later chapters: one figure of the main scene, which triggers, lifts and story
 /// scenes show and pose. Each state is a parameter of the animator on `_rig`.
@@ -41,30 +40,30 @@ public:
     Object& eyeTransform() const { return *_eyeJoints.at(0); }
     Vec3 eyeCenter() const;
 
-    bool watch() const;
+    bool watch() const { return _anim->GetBool("watch"); }
     /// Holds the pose for two seconds, and turns the camera to face him.
     void SetWatch(bool state);
-    bool dodge() const;
+    bool dodge() const { return _anim->GetBool("dodge"); }
     /// True plays the scene in which she wards him off with her crystal.
     void SetDodge(bool state);
-    bool climb() const;
+    bool climb() const { return _anim->GetBool("climb"); }
     void SetClimb(bool state);
-    bool trap() const;
-    void SetTrap(bool state);
-    bool retract() const;
-    void SetRetract(bool state);
+    bool trap() const { return _anim->GetBool("trap"); }
+    void SetTrap(bool state) { _anim->SetBool("trap", state); }
+    bool retract() const { return _anim->GetBool("retract"); }
+    void SetRetract(bool state) { _anim->SetBool("retract", state); }
 
     // The poses of the story scenes.
-    bool igcVillage() const;
-    void SetIgcVillage(bool state);
-    bool igcLab() const;
-    void SetIgcLab(bool state);
-    float igcCrystal() const;
-    void SetIgcCrystal(float stage);
-    bool igcEnding() const;
-    void SetIgcEnding(bool state);
-    int igcGarden() const;
-    void SetIgcGarden(int stage);
+    bool igcVillage() const { return _anim->GetBool("igc_village"); }
+    void SetIgcVillage(bool state) { _anim->SetBool("igc_village", state); }
+    bool igcLab() const { return _anim->GetBool("igc_lab"); }
+    void SetIgcLab(bool state) { _anim->SetBool("igc_lab", state); }
+    float igcCrystal() const { return _anim->GetFloat("igc_crystal"); }
+    void SetIgcCrystal(float stage) { _anim->SetFloat("igc_crystal", stage); }
+    bool igcEnding() const { return _anim->GetBool("igc_ending"); }
+    void SetIgcEnding(bool state) { _anim->SetBool("igc_ending", state); }
+    int igcGarden() const { return _anim->GetInteger("igc_garden"); }
+    void SetIgcGarden(int stage) { _anim->SetInteger("igc_garden", stage); }
 
     /// Undoes all that a level did to him: he is hidden, unposed, and back where he was made.
     void ReturnToRest();

@@ -31,7 +31,6 @@ public:
 private:
     void OnStarted() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnLevelLoaded();
     void OnDodgeTurnCamera();
 

@@ -2,6 +2,7 @@
 
 #include "engine/math/color.h"
 #include "engine/scene/behaviour.h"
+#include "engine/tween/tween.h"
 
 namespace karn {
 
@@ -29,13 +30,15 @@ public:
     void Describe(Fields& fields) override;
 
     /// He keeps the height above her that he had at the first call, plus `offset`.
-    void SetFollowPlayer(bool state, float offset, bool checkGodClimb);
+    void SetFollowPlayer(bool state, float offset, bool onlyWhileClimbing);
     void MoveGod(Vec3 posOffset, float dur);
     void SetEyeMergeParticles();
     void SetEyeGlow(float animDur);
     void SetGodEyeMaterial(bool isDefault);
     void SetGodColor(Color color, float dur);
 
+    /// At once as the tree leaves him: emerged, white, and with the light in his eye.
+    void ShowHealed();
     /// Undoes all of the above, and his emerging.
     void ReturnToRest();
 
@@ -51,6 +54,7 @@ private:
     bool checkGodClimb = false;
     float startGap = 0;
 
+    Tween _entrySound;
     Color _restColor;
     Vec3 _restPositioner;
     Vec3 _restGlowScale;

@@ -5,6 +5,7 @@
 namespace karn {
 
 class Animator;
+class Material;
 class Renderer;
 
 /// Her father, frozen in a clouded crystal. Each camera turn made within the volume takes 0.5 off the
@@ -19,11 +20,14 @@ public:
 
 private:
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnVolumeEntered(Collider& col) override;
     void OnVolumeExited(Collider& col) override;
     void InitAnim();
+    void StopListening();
     void CameraStoppedEvent();
 };
+
+/// Eases one step off a crystal's "_distAmt"; true when that leaves none.
+bool ClearCrystalAStep(Material& crystal);
 
 }  // namespace karn

@@ -24,6 +24,7 @@ public:
 
 private:
     void OnStarted() override { _shadow->SetActive(false); }
+    void Show();
 };
 
 /// Shows a sprite of the god each time the player walks in; after `delay` it moves, for six seconds.

@@ -29,11 +29,9 @@ private:
     void OnTurning();
     void OnReleased();
     void CheckTarget();
-    bool TargetReached() const;
-    void ShowResult();
 
-    float prePosY = 0;
-    float nextY = 0;
+    float prePosY = 0;           // its height when the turn began
+    bool _underFingers = false;  // it follows the turn until the release, and then settles
     bool showedResult = false;
     std::optional<float> startStatuePosY;
 };

@@ -29,9 +29,8 @@ private:
     void Calm();
     Routine TriggerAnimation();
 
-    Tween tweener;  // the water's ebb after one fire
+    Sequence tweener;  // the water's ebb after one fire
     size_t count = 0;
-    bool _listening = false;
 };
 
 }  // namespace karn

@@ -6,8 +6,7 @@ namespace karn {
 
 class Animator;
 
-/// Bunting: each active child swings about x. The swing ends on a world rotation, so the string itself
-/// should not be turned.
+/// Bunting: each active child swings about the string, which runs along x.
 class AnimationVillageDecoString : public Behaviour {
 private:
     void OnCreated() override;

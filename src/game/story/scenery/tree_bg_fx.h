@@ -20,6 +20,7 @@ private:
     void Init();
 
     Vec3 lastPosition;
+    Ref<Object> _tree;
 };
 
 }  // namespace karn

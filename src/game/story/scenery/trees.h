@@ -42,11 +42,15 @@ public:
     void StartSwinging();
     void StopSwinging();
     void SetPullingAnimation(float dur);
+    /// Stops swaying, and bends under the god's hand.
+    void Pull();
 
 private:
     std::vector<Ref<TreeBranchAnimation>> Pieces() const;
     void Swing(bool fromAuto);
 };
+
+void ShowFullGrown(const std::vector<Ref<TreeBranchesController>>& trees);
 
 /// Background trees that rise and sink together, with their sounds.
 class MovingBgTrees : public Behaviour {

@@ -24,7 +24,6 @@ private:
     Routine TriggerGodAnimation();
 
     Ref<ElevatorFloorCollider> elevator;
-    bool _used = false;
     bool _barredElevators = false;
 };
 
