@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2034 # the lists are for the scripts that source this
 # Sourced, from the top of the tree, by the scripts that build: what each build needs, and how it is made.
 source scripts/lib/packages.sh
 
