@@ -1,8 +1,12 @@
 #include "engine/engine.h"
 
 #include "engine/animation/animators.h"
+#include "engine/audio/mixer.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/pointer.h"
 #include "engine/content/registry.h"
 #include "engine/content/scene_loader.h"
+#include "engine/input/touches.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/routine/scheduler.h"
@@ -35,6 +39,8 @@ void TellBehaviours(Hook hook) {
 Engine::Engine(Host host) {
     SeedRandom(host.seed);
     App().host = std::move(host);
+    RegisterAudio(Service<Registry>());
+    RegisterCanvas(Service<Registry>());
     RegisterAnimation(Service<Registry>());
     RegisterPhysics(Service<Registry>());
 }
@@ -46,7 +52,11 @@ Engine::~Engine() {
 
 void Engine::Frame(float seconds) {
     AdvanceClock(seconds);
+    Service<Mixer>().Advance(Time().realDelta);
     Service<SceneLoader>().LoadRequested();
+
+    Service<Touches>().BeginFrame();
+    Service<Pointer>().Update();
 
     StepPhysics();
 
@@ -57,6 +67,7 @@ void Engine::Frame(float seconds) {
     Service<Animators>().Update();
 
     Service<Behaviours>().LateTick();
+    ArrangeCanvases();
 
     Service<Scheduler>().ResumeAtEndOfFrame();
     Service<Scene>().EndFrame();

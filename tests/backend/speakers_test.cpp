@@ -1,0 +1,123 @@
+#include "backend/al/speakers.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <array>
+
+#include "backend/al/decoder.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
+#include "support/engine_test.h"
+
+namespace karn {
+namespace {
+
+using Sound = std::vector<float>;
+
+constexpr int kRate = 22050;
+constexpr int kFramesPerSecond = 50;
+
+float Loudness(const Sound& sound) {
+    double sum = 0;
+    for (const float sample : sound) sum += sample * sample;
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(sound.size())));
+}
+
+/// Hears the real mix, through a device that renders on request.
+class SpeakersTest : public EngineTest {
+protected:
+    SpeakersTest() {
+        const std::array<ALCint, 9> format{ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                           ALC_FLOAT_SOFT,           ALC_FREQUENCY, kRate,
+                                           ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,     0};
+        context = alcCreateContext(device, format.data());
+        alcMakeContextCurrent(context);
+        speakers.emplace(Speakers::Output::CurrentContext);
+    }
+
+    ~SpeakersTest() override {
+        speakers.reset();
+        EXPECT_EQ(alGetError(), AL_NO_ERROR);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+        alcCloseDevice(device);
+    }
+
+    Sound Hear(float seconds) {
+        constexpr int kStep = kRate / kFramesPerSecond;
+        Sound sound;
+        for (int frame = 0; frame < RoundToInt(seconds * kFramesPerSecond); ++frame) {
+            RunFrames(1, 1.0f / kFramesPerSecond);
+            speakers->Update();
+            sound.resize(sound.size() + kStep);
+            alcRenderSamplesSOFT(device, &sound[sound.size() - kStep], kStep);
+        }
+        return sound;
+    }
+
+    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+    ALCcontext* context = nullptr;
+    std::optional<Speakers> speakers;
+    AudioSource& source = *Make(R"({"AudioSource": {"group": "a", "loop": true}})").Get<AudioSource>();
+};
+
+TEST_F(SpeakersTest, OneShotsAddUpAndEnd) {
+    AudioClip& click = Load<AudioClip>("ui/menu_click_1");
+    source.PlayOneShot(click, 0.2f);
+    const float one = Loudness(Hear(click.length() + 0.2f));
+    EXPECT_GT(one, 1e-3f);
+
+    source.PlayOneShot(click, 0.2f);
+    source.PlayOneShot(click, 0.4f);
+    EXPECT_NEAR(Loudness(Hear(click.length() + 0.2f)) / one, 3, 0.1f);
+    EXPECT_LT(Loudness(Hear(0.5f)), 1e-5f);
+}
+
+TEST_F(SpeakersTest, WholeAndStreamedClipsLoopWithoutASeam) {
+    for (const char* name : {"machine/machine_crystal_idle", "ambience/mine"}) {
+        SCOPED_TRACE(name);
+        source.clip = Load<AudioClip>(name);
+        const float length = source.clip->length();
+        const size_t period = Decoder(*source.clip).Read(length + 1, false).size();
+        EXPECT_NEAR(length, static_cast<float>(period) / kRate, 1e-3f);
+
+        source.Play();
+        const Sound sound = Hear(length + 1);
+        Sound change;
+        for (size_t i = kRate / 4; i + period < sound.size(); ++i)
+            change.push_back(sound[i + period] - sound[i]);
+        EXPECT_LT(Loudness(change), Loudness(sound) * 0.01f);
+    }
+}
+
+TEST_F(SpeakersTest, EveryWayOfFallingSilentIsHeardAndUndone) {
+    source.clip = Load<AudioClip>("env/waterfall");
+    source.Play();
+    const float full = Loudness(Hear(0.5f));
+    const std::function<void(bool)> silencers[]{
+        [&](bool on) { on ? source.Pause() : source.Resume(); },
+        [&](bool on) { on ? source.Stop() : source.Play(); },
+        [&](bool on) {
+            MixerSnapshot{"", {{"a", on ? 0.0f : 1.0f}}}.TransitionTo(0);
+        },
+    };
+    for (const auto& silence : silencers) {
+        silence(true);
+        EXPECT_GT(Loudness(Hear(0.04f)), full * 0.1f) << "it should fade, not cut";
+        Hear(0.1f);
+        EXPECT_LT(Loudness(Hear(0.2f)), 1e-5f);
+        silence(false);
+        EXPECT_GT(Loudness(Hear(0.5f)), full * 0.5f);
+    }
+
+    speakers->SetSuspended(true);
+    Hear(0.1f);
+    EXPECT_LT(Loudness(Hear(0.2f)), 1e-5f);
+    speakers->SetSuspended(false);
+    EXPECT_GT(Loudness(Hear(0.5f)), full * 0.5f);
+}
+
+}  // namespace
+}  // namespace karn
