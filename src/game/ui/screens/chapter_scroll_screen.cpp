@@ -1,5 +1,7 @@
 #include "game/ui/screens/chapter_scroll_screen.h"
 
+#include <algorithm>
+
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout.h"
@@ -69,10 +71,11 @@ void ChapterScrollScreen::PopulateUIElements() {
             entry.Child(kGlow).SetLocalScale(uiScale);
             entry.Child(kButton).SetLocalScale(uiScale);
             entry.SetActive(true);
-            _levelLayouts.emplace_back(entry);
 
             const std::string& name = levels[level]->levelName;
-            SetLevelEnabled(entry, name, chapter, level, reached || LevelManager::Instance().enableAllLevels);
+            entry.Child(kButton).name = name;
+            _levelLayouts.push_back({entry, name, chapter, level});
+            SetLevelEnabled(_levelLayouts.back(), reached || LevelManager::Instance().enableAllLevels);
             if (name == lastReached) reached = false;
         }
     }
@@ -112,49 +115,42 @@ Object& ChapterScrollScreen::AddChapterPage(int screenId) {
 // ---- Locks
 
 int ChapterScrollScreen::ToFlatLevelId(int screenId, int levelId) const {
-    for (int chapter = 0; chapter < screenId; ++chapter)
-        levelId += static_cast<int>(Chapters().at(chapter).levels.size());
-    return levelId;
+    const auto isEarlier = [screenId](const LevelLayout& level) { return level.screenId < screenId; };
+    return static_cast<int>(std::count_if(_levelLayouts.begin(), _levelLayouts.end(), isEarlier)) + levelId;
 }
 
-void ChapterScrollScreen::SetLevelEnabled(Object& levelLayout, const std::string& levelName, int screenId,
-                                          int levelId, bool state) {
-    Button& button = *levelLayout.Child(kButton).Get<Button>();
+void ChapterScrollScreen::SetLevelEnabled(const LevelLayout& level, bool state) {
+    Button& button = *level.entry->Child(kButton).Get<Button>();
     button.interactable = state;
     button.Switch(state);
     button.listeners.clear();
     if (state) {
-        const int flatId = ToFlatLevelId(screenId, levelId);
+        const int flatId = ToFlatLevelId(level.screenId, level.levelId);
         button.listeners = {Action{this, [this, flatId] { SetGlowEnabled(flatId, true, true); }},
-                            Action{this, [this, levelName] { LoadLevel(levelName); }},
+                            Action{this, [this, name = level.levelName] { LoadLevel(name); }},
                             Action{&UIManager::Instance(), &UIManager::PlayButtonClickSoundMajor}};
     }
 
-    const Ref<Image> source = state ? _levelImages.at(screenId).at(levelId) : _levelDisabledImage;
+    const Ref<Image> source = state ? _levelImages.at(level.screenId).at(level.levelId) : _levelDisabledImage;
     button.object().Get<Image>()->picture = source->picture;
-    levelLayout.Child(kNumeral).Get<Text>()->color = state ? _btnTextColorEnabled : _btnTextColorDisabled;
+    level.entry->Child(kNumeral).Get<Text>()->color = state ? _btnTextColorEnabled : _btnTextColorDisabled;
 
-    const Object& row = *levelLayout.parent();
+    const Object& row = *level.entry->parent();
     row.parent()->Child(kIcon).Get<Image>()->color =
         HasUnlockedLevel(row) ? _btnBgColorEnabled : _btnBgColorDisabled;
 }
 
 void ChapterScrollScreen::SetLevelEnabled(std::string_view levelName, bool state) {
     Init();
-    for (int chapter = 0; chapter < _screenCount; ++chapter) {
-        const std::vector<Ref<LevelData>>& levels = Chapters()[chapter].levels;
-        for (int level = 0; level < std::ssize(levels); ++level) {
-            if (levels[level]->levelName != levelName) continue;
-            Object& entry = *_levelLayouts.at(ToFlatLevelId(chapter, level));
-            return SetLevelEnabled(entry, levels[level]->levelName, chapter, level, state);
-        }
+    for (const LevelLayout& level : _levelLayouts) {
+        if (level.levelName == levelName) return SetLevelEnabled(level, state);
     }
 }
 
 void ChapterScrollScreen::DisableAll() {
-    const std::vector<Ref<LevelData>> levels = LevelManager::Instance().AllLevels();
-    for (int i = 1; i < std::ssize(levels); ++i) {
-        SetLevelEnabled(levels[i]->levelName, false);
+    Init();
+    for (int i = 1; i < std::ssize(_levelLayouts); ++i) {
+        SetLevelEnabled(_levelLayouts[i], false);
         SetGlowEnabled(i, false, false);
     }
     SetGlowEnabled(0, true, true);
@@ -162,25 +158,24 @@ void ChapterScrollScreen::DisableAll() {
 }
 
 void ChapterScrollScreen::EnableAll() {
-    for (const Ref<LevelData>& level : LevelManager::Instance().AllLevels())
-        SetLevelEnabled(level->levelName, true);
+    Init();
+    for (const LevelLayout& level : _levelLayouts) SetLevelEnabled(level, true);
 }
 
 // ---- Choosing
 
 void ChapterScrollScreen::SetGlowEnabled(int flatLevelId, bool state, bool force) {
-    Init();
-    Object& glow = _levelLayouts.at(flatLevelId)->Child(kGlow);
+    Object& glow = _levelLayouts.at(flatLevelId).entry->Child(kGlow);
     if (force) glow.SetActive(false);
     glow.SetActive(state);
 }
 
 void ChapterScrollScreen::FocusCurrentChapter() {
+    Init();
     if (_curScreenId < 0) {
         const std::string current = LevelManager::Instance().CurLevelName();
-        const std::vector<Ref<LevelData>> levels = LevelManager::Instance().AllLevels();
-        for (int i = 0; i < std::ssize(levels); ++i)
-            SetGlowEnabled(i, levels[i]->levelName == current, false);
+        for (int i = 0; i < std::ssize(_levelLayouts); ++i)
+            SetGlowEnabled(i, _levelLayouts[i].levelName == current, false);
     }
     BaseScrollScreen::FocusCurrentChapter();
 }

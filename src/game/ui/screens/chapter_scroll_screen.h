@@ -37,15 +37,21 @@ public:
     int ToFlatLevelId(int screenId, int levelId) const;
 
 private:
+    struct LevelLayout {
+        Ref<Object> entry;  // its button bears the level's name
+        std::string levelName;
+        int screenId = 0;
+        int levelId = 0;
+    };
+
     void Init() override;
     void PopulateUIElements() override;
 
     void GroupLevelImages();
     Object& AddChapterPage(int screenId);
-    void SetLevelEnabled(Object& levelLayout, const std::string& levelName, int screenId, int levelId,
-                         bool state);
+    void SetLevelEnabled(const LevelLayout& level, bool state);
 
-    std::vector<Ref<Object>> _levelLayouts;               // in play order
+    std::vector<LevelLayout> _levelLayouts;               // in play order
     std::map<int, std::vector<Ref<Image>>> _levelImages;  // by chapter
 };
 

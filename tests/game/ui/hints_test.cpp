@@ -1,0 +1,108 @@
+#include "engine/canvas/canvas_group.h"
+#include "game/ui/hints/tutorial_manager.h"
+#include "game/ui/hints/tutorial_page_kinds.h"
+#include "ui_test.h"
+
+namespace karn {
+namespace {
+
+using Start = TutorialStartType;
+using End = TutorialEndType;
+
+class Hints : public UiTest {
+protected:
+    static TutorialManager& Manager() { return TutorialManager::Instance(); }
+
+    void Request(Start type, End end = End::WaitForSeconds, float seconds = 100) {
+        Manager().PlayTutorial({type, end, seconds});
+        driver->Wait(0.7f);
+    }
+
+    /// The hint that plays, after checking that the backdrop is dim exactly then.
+    static Start Playing() {
+        Start playing = Start::None;
+        for (const Ref<TutorialPage>& page : Manager()._pages) {
+            if (!page->IsPlaying()) continue;
+            EXPECT_EQ(playing, Start::None);
+            playing = page->type;
+        }
+        EXPECT_EQ(Manager().bg->color.a, playing == Start::None ? 0 : 0.5f);
+        return playing;
+    }
+};
+
+TEST_F(Hints, EachTakesThePlaceOfTheLastWhicheverComesFirstInTheList) {
+    PlayWalkway();
+    for (const Start type :
+         {Start::WalkRight, Start::RotateLeft, Start::RotateRight, Start::WalkDown, Start::WalkRight}) {
+        Request(type);
+        EXPECT_EQ(Playing(), type);
+    }
+    Drive("press Pause \n press PlayButton \n wait 1");
+    EXPECT_EQ(Playing(), Start::None);
+}
+
+TEST_F(Hints, ATimedOneEndsOnTimeThoughAskedForAgain) {
+    PlayWalkway();
+    Request(Start::WalkDown, End::WaitForSeconds, 2);
+    Request(Start::WalkDown);
+    EXPECT_EQ(Playing(), Start::WalkDown);
+    driver->Wait(1.2f);
+    EXPECT_EQ(Playing(), Start::None);
+}
+
+TEST_F(Hints, AHoldCountsFromTheNextTouchAndEndsTheHintWhileTheFingerIsStillDown) {
+    PlayWalkway();
+    Drive("down 0 900 500 \n wait 0.1");
+    Request(Start::WalkDown, End::TouchHoldForSeconds, 0.2f);
+    Drive("move 0 900 560 \n wait 1 \n up 0 \n wait 1");
+    EXPECT_EQ(Playing(), Start::WalkDown);
+
+    Drive("down 0 900 500 \n move 0 900 560 \n wait 1");
+    EXPECT_EQ(Playing(), Start::None);
+}
+
+TEST_F(Hints, ATurnEndsATurnHintWhichThenNoLongerStarts) {
+    PlayWalkway();
+    Request(Start::RotateLeft, End::DoubleTouchHoldForSeconds, 5);
+    Drive("tap \n wait 1");
+    EXPECT_EQ(Playing(), Start::RotateLeft);
+    Drive("turn left \n turn right \n wait 1");
+    EXPECT_EQ(Playing(), Start::None);
+    Request(Start::RotateLeft);
+    EXPECT_EQ(Playing(), Start::None);
+}
+
+TEST_F(Hints, ATriggerForOneUseAsksOnceGoingInAndOnceGoingOut) {
+    PlayWalkway(
+        R"("tutorialTriggers": [{"template": "triggers/tutorial", "position": [4, 0, 0], "useOnce": true,
+        "enterTtutorial": {"type": "RotateRight", "endSeconds": 100},
+        "exitTtutorial": {"type": "RotateLeft", "endSeconds": 100}}],)");
+    Drive("walk 4 0 \n wait 1");
+    EXPECT_EQ(Playing(), Start::RotateRight);
+    Drive("walk 8 0 \n wait 1");
+    EXPECT_EQ(Playing(), Start::RotateLeft);
+    Manager().ExitAll();
+    Drive("walk 0 0 \n wait 1");
+    EXPECT_EQ(Playing(), Start::None);
+}
+
+TEST_F(Hints, ACuedHandThatIsInterruptedGoesBackToWhereItBegan) {
+    PlayWalkway();
+    Object& page =
+        Make(R"({"CanvasGroup": {}, "TutorialCustomPage": {"canvasGroup": ".", "_images": ["hand"]},
+                            "children": [{"name": "hand", "Rect": {"position": [30, 0]}, "Image": {}}]})");
+    const Rect& hand = Rect::Of(page.Child(0));
+    page.Get<TutorialPage>()->PlayPage();
+    EXPECT_TRUE(page.Send({"OnWalkDown"}));
+    driver->Wait(1.8f + 0.6f + 1);  // well into the second showing
+    EXPECT_LT(hand.anchoredPosition().y, -100);
+
+    page.Get<TutorialPage>()->ExitPage();
+    driver->Wait(3);
+    EXPECT_THAT(ToVec3(hand.anchoredPosition()), IsAt({30, 0, 0}));
+    EXPECT_EQ(page.Get<CanvasGroup>()->alpha, 0);
+}
+
+}  // namespace
+}  // namespace karn
