@@ -112,7 +112,7 @@ float GhostDialogTrigger::Set2DGhostEnabled(bool enabled) {
 }
 
 void GhostDialogTrigger::Face2DGhostToCamera() {
-    // The picture is drawn looking left, at a girl who stands there.
+    // A ghost is drawn for a girl who stands to its left.
     const bool asDrawn = StandsLeftOf(TheGirl().object().position(), _2DGhost->position());
     _2DGhost->SetLocalScale(Vec3{asDrawn ? 1.0f : -1.0f, 1, 1} * _2DGhostScale);
 
