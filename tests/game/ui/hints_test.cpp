@@ -6,71 +6,71 @@
 namespace karn {
 namespace {
 
-using Start = TutorialStartType;
+using Gesture = TutorialStartType;
 using End = TutorialEndType;
 
 class Hints : public UiTest {
 protected:
     static TutorialManager& Manager() { return TutorialManager::Instance(); }
 
-    void Request(Start type, End end = End::WaitForSeconds, float seconds = 100) {
+    void Request(Gesture type, End end = End::WaitForSeconds, float seconds = 100) {
         Manager().PlayTutorial({type, end, seconds});
         driver->Wait(0.7f);
     }
 
     /// The hint that plays, after checking that the backdrop is dim exactly then.
-    static Start Playing() {
-        Start playing = Start::None;
+    static Gesture Playing() {
+        Gesture playing = Gesture::None;
         for (const Ref<TutorialPage>& page : Manager()._pages) {
             if (!page->IsPlaying()) continue;
-            EXPECT_EQ(playing, Start::None);
+            EXPECT_EQ(playing, Gesture::None);
             playing = page->type;
         }
-        EXPECT_EQ(Manager().bg->color.a, playing == Start::None ? 0 : 0.5f);
+        EXPECT_EQ(Manager().bg->color.a, playing == Gesture::None ? 0 : 0.5f);
         return playing;
     }
 };
 
 TEST_F(Hints, EachTakesThePlaceOfTheLastWhicheverComesFirstInTheList) {
     PlayWalkway();
-    for (const Start type :
-         {Start::WalkRight, Start::RotateLeft, Start::RotateRight, Start::WalkDown, Start::WalkRight}) {
+    for (const Gesture type : {Gesture::WalkRight, Gesture::RotateLeft, Gesture::RotateRight,
+                               Gesture::WalkDown, Gesture::WalkRight}) {
         Request(type);
         EXPECT_EQ(Playing(), type);
     }
     Drive("press Pause \n press PlayButton \n wait 1");
-    EXPECT_EQ(Playing(), Start::None);
+    EXPECT_EQ(Playing(), Gesture::None);
 }
 
 TEST_F(Hints, ATimedOneEndsOnTimeThoughAskedForAgain) {
     PlayWalkway();
-    Request(Start::WalkDown, End::WaitForSeconds, 2);
-    Request(Start::WalkDown);
-    EXPECT_EQ(Playing(), Start::WalkDown);
+    Request(Gesture::WalkDown, End::WaitForSeconds, 2);
+    Request(Gesture::WalkDown);
+    EXPECT_EQ(Playing(), Gesture::WalkDown);
     driver->Wait(1.2f);
-    EXPECT_EQ(Playing(), Start::None);
+    EXPECT_EQ(Playing(), Gesture::None);
 }
 
 TEST_F(Hints, AHoldCountsFromTheNextTouchAndEndsTheHintWhileTheFingerIsStillDown) {
     PlayWalkway();
     Drive("down 0 900 500 \n wait 0.1");
-    Request(Start::WalkDown, End::TouchHoldForSeconds, 0.2f);
+    Request(Gesture::WalkDown, End::TouchHoldForSeconds, 0.2f);
     Drive("move 0 900 560 \n wait 1 \n up 0 \n wait 1");
-    EXPECT_EQ(Playing(), Start::WalkDown);
+    EXPECT_EQ(Playing(), Gesture::WalkDown);
 
     Drive("down 0 900 500 \n move 0 900 560 \n wait 1");
-    EXPECT_EQ(Playing(), Start::None);
+    EXPECT_EQ(Playing(), Gesture::None);
 }
 
 TEST_F(Hints, ATurnEndsATurnHintWhichThenNoLongerStarts) {
     PlayWalkway();
-    Request(Start::RotateLeft, End::DoubleTouchHoldForSeconds, 5);
+    Request(Gesture::RotateLeft, End::DoubleTouchHoldForSeconds, 5);
     Drive("tap \n wait 1");
-    EXPECT_EQ(Playing(), Start::RotateLeft);
+    EXPECT_EQ(Playing(), Gesture::RotateLeft);
     Drive("turn left \n turn right \n wait 1");
-    EXPECT_EQ(Playing(), Start::None);
-    Request(Start::RotateLeft);
-    EXPECT_EQ(Playing(), Start::None);
+    EXPECT_EQ(Playing(), Gesture::None);
+    Request(Gesture::RotateLeft);
+    EXPECT_EQ(Playing(), Gesture::None);
 }
 
 TEST_F(Hints, ATriggerForOneUseAsksOnceGoingInAndOnceGoingOut) {
@@ -79,12 +79,12 @@ TEST_F(Hints, ATriggerForOneUseAsksOnceGoingInAndOnceGoingOut) {
         "enterTtutorial": {"type": "RotateRight", "endSeconds": 100},
         "exitTtutorial": {"type": "RotateLeft", "endSeconds": 100}}],)");
     Drive("walk 4 0 \n wait 1");
-    EXPECT_EQ(Playing(), Start::RotateRight);
+    EXPECT_EQ(Playing(), Gesture::RotateRight);
     Drive("walk 8 0 \n wait 1");
-    EXPECT_EQ(Playing(), Start::RotateLeft);
+    EXPECT_EQ(Playing(), Gesture::RotateLeft);
     Manager().ExitAll();
     Drive("walk 0 0 \n wait 1");
-    EXPECT_EQ(Playing(), Start::None);
+    EXPECT_EQ(Playing(), Gesture::None);
 }
 
 TEST_F(Hints, ACuedHandThatIsInterruptedGoesBackToWhereItBegan) {

@@ -30,8 +30,7 @@ protected:
         PlayLevel("{" + std::string(more) + R"("chapterId": 2, "envType": "Garden", "cameraEnabled": true,
             "cameraPerspTilt": [27, 0, 0], "enabledDirections": ["Front", "Back", "Left"],
             "entrance": {"template": "exits/entrance"},
-            "objects": [{"template": "kit/floor"}, {"template": "kit/floor", "position": [4, 0, 0]},
-                        {"template": "kit/floor", "position": [8, 0, 0]}]})");
+            "objects": [{"template": {"children": [{"template": "kit/floor", "at": [[0, 0, 0], [4, 0, 0], [8, 0, 0]]}]}}]})");
         Drive("until control true");
     }
 
