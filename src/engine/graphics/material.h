@@ -81,6 +81,9 @@ private:
     bool _loading = false;
 };
 
+/// The shared material of that shader with every property at its default.
+const Material& PlainMaterial(Shader shader);
+
 // ---- Values that every shader sees: "_Rotating", "_KarnPosWS", "_GlowTex", "_GlowDepth". Unset is zero.
 
 struct GlobalVector {

@@ -94,6 +94,7 @@ private:
     float _time = 0;  // within the round; negative during the delay
     float _owed = 0;  // the fraction of a particle not yet emitted
     bool _burstDue = false;
+    bool _warmUpDue = false;
     bool _emitting = false;
     bool _paused = false;
 };

@@ -12,10 +12,11 @@ public:
 
     void Clear() { _marks.clear(); }
     /// The engine calls this once a frame.
-    void Advance();
+    static void AdvanceAll();
 
     std::vector<Vec3> WorldPoints() const override;
     void Describe(Fields& fields) override;
+    void OnCreated() override;
     void OnDisabled() override { Clear(); }
 
 private:
@@ -23,6 +24,8 @@ private:
         Vec3 position;
         double madeAt;
     };
+
+    void Advance();
 
     std::vector<Mark> _marks;  // oldest first
 };
