@@ -7,6 +7,7 @@
 #include "engine/content/registry.h"
 #include "engine/content/scene_loader.h"
 #include "engine/input/touches.h"
+#include "engine/graphics/graphics.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/routine/scheduler.h"
@@ -42,6 +43,7 @@ Engine::Engine(Host host) {
     RegisterAudio(Service<Registry>());
     RegisterCanvas(Service<Registry>());
     RegisterAnimation(Service<Registry>());
+    RegisterGraphics(Service<Registry>());
     RegisterPhysics(Service<Registry>());
 }
 
@@ -69,6 +71,7 @@ void Engine::Frame(float seconds) {
     Service<Behaviours>().LateTick();
     ArrangeCanvases();
 
+    StepGraphics();
     Service<Scheduler>().ResumeAtEndOfFrame();
     Service<Scene>().EndFrame();
 }

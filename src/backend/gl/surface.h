@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "backend/gl/gl_object.h"
+#include "engine/math/color.h"
 
 namespace karn {
 
@@ -25,6 +26,8 @@ public:
     void Fit(const Layout& layout);
     /// Makes all of it the target of drawing.
     void Bind() const;
+    /// Binds it too.
+    void Clear(Color color) const;
     /// `parts` are buffer bits. The sizes must agree.
     void CopyTo(const Surface& other, GLbitfield parts) const;
 

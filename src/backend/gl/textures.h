@@ -8,6 +8,9 @@
 
 namespace karn {
 
+/// Between the top row first, as pictures have it, and the bottom row first, as OpenGL has.
+void FlipRows(std::vector<uint8_t>& pixels, int height);
+
 /// The textures of the engine's pictures: uploaded at first use, with mipmaps, clamped, the bottom row at
 /// v = 0, and with alpha multiplied in.
 class Textures {

@@ -1,0 +1,51 @@
+uniform sampler2DShadow uShadowMap;
+
+const float SHADOW_STRENGTH = 0.72;  // cast shadows are lighter than a face that is turned away
+const vec3 POOL_COLOR = vec3(1.0, 0.86, 0.80);
+const float POOL_RADIUS = 9.0;
+
+float unshadowed(vec3 normal) {
+    vec3 at = (vec4(vPlace + normal * shadowTexel * 1.8, 1) * toShadow).xyz;
+    float onMap = saturate((1.0 - max(abs(at.x), abs(at.y))) * 8.0) * step(1e-6, shadowTexel);
+    at = at * 0.5 + 0.5;
+    vec3 tap = vec3(1.0, 0.4, 0) / 1024.0;
+    float open = texture(uShadowMap, at + tap) + texture(uShadowMap, at - tap) +
+                 texture(uShadowMap, at + vec3(-tap.y, tap.x, 0)) + texture(uShadowMap, at + vec3(tap.y, -tap.x, 0));
+    return 1.0 - (1.0 - open * 0.25) * onMap * SHADOW_STRENGTH;
+}
+
+// A quick step out of the shade, then a slow one that tells lit faces apart.
+float ramp(float facing) { return 0.74 * smoothstep(-0.02, 0.2, facing) + 0.26 * smoothstep(0.15, 0.72, facing); }
+
+vec3 lamplight(vec3 normal) {
+    vec3 sum = vec3(0);
+    for (int i = 0; i < int(lampCount); ++i) {
+        vec3 way = lampPlaces[i].xyz - vPlace;
+        float far = length(way) + 1e-4;
+        float reach = saturate(1.0 - far * lampPlaces[i].w);
+        float edge = lampCones[i].w;
+        float inCone = saturate((-dot(way, lampCones[i].xyz) / far - edge) / (0.4 * (1.0 - edge)));
+        sum += lampColors[i].rgb * reach * reach * inCone * saturate(dot(way, normal) / far * 0.7 + 0.45);
+    }
+    float near = saturate(1.0 - distance(vPlace, girl.xyz + vec3(0, 1, 0)) / POOL_RADIUS);
+    return sum + POOL_COLOR * near * near * girl.w * mix(0.16, 0.85, rotating);
+}
+
+// `albedo` in the scene's light; `shadeTint` is what multiplies it where none falls.
+vec3 lit(vec3 albedo, vec3 normal, vec3 shadeTint) {
+    // Even without a sun, tops are lighter than sides, and one side is lighter than the other.
+    float form = 0.2 * normal.y - 0.11 * dot(normal, right);
+    vec3 light = shadeTint * (1.06 + form);
+    float open = unshadowed(normal);
+    for (int i = 0; i < 3; ++i) {
+        float amount = ramp(dot(normal, sunDirections[i].xyz)) * min(sunColors[i].a, 1.0);
+        vec3 full = sunColors[i].rgb * max(sunColors[i].a, 1.0);
+        light = mix(light, i == 0 ? full : max(full, light), i == 0 ? amount * open : amount);
+    }
+    light = mix(light, mix(light * TURNING_DIM, vec3(0.9 + form), ON_GLOW_LAYER), rotating);
+
+    // Lamps fill what room is left below white, so that pale floors do not burn out.
+    vec3 color = albedo * light;
+    vec3 lamps = lamplight(normal) * (albedo * 1.3 + 0.12);
+    return color + max(1.0 - color, 0.0) * (1.0 - exp(-1.6 * lamps));
+}
