@@ -15,6 +15,7 @@
 #include "game/story/ghosts/powerwall_ghost.h"
 #include "game/story/ghosts/statue_ghost.h"
 #include "game/story/ghosts/wall_ghost_mesh.h"
+#include "game/story/god/god_rig.h"
 #include "game/story/god/god_shadow.h"
 #include "game/story/god/god_shadow_trigger.h"
 #include "game/story/god/god_tree_movement.h"
@@ -72,7 +73,9 @@ void RegisterStory(Registry& registry) {
     registry.Add<StatueGhost>("StatueGhost");
     registry.Add<WallGhostMesh>("WallGhostMesh");
 
+    registry.Add<GodArm>("GodArm");
     registry.Add<GodShadow>("GodShadow");
+    registry.Add<GodStage>("GodStage");
     registry.Add<GodShadowTrigger>("GodShadowTrigger");
     registry.Add<GodTreeMovement>("GodTreeMovement");
     registry.Add<TreeGodStartTrigger>("TreeGodStartTrigger");
