@@ -12,7 +12,9 @@ float sunkAt(vec3 place, float strength) {
 }
 
 float farAt(vec3 place, float strength) {
-    return saturate(smoothstep(hazeRanges.z, hazeRanges.w, dot(place - focus, forward.xyz)) * distanceHaze * strength);
+    vec2 away = place.xz - focus.xz;
+    float far = max(dot(away, forward.xz), length(away) - 6.0);  // what is far to the side pales too
+    return saturate(smoothstep(hazeRanges.z, hazeRanges.w, far) * distanceHaze * strength);
 }
 
 // Far things pale toward the haze; deep ones melt into the sky behind them. Both lose their shine.
@@ -20,6 +22,6 @@ vec4 hazed(vec3 color, float shine, vec3 place, float strength) {
     float far = farAt(place, strength);
     float sunk = sunkAt(place, strength);
     vec3 behind = skyHere();
-    color = mix(color, mix(haze, behind, 0.25), far * (1.0 - 0.4 * shine));
+    color = mix(color, mix(haze, behind, 0.12), far * (1.0 - 0.4 * shine));
     return vec4(mix(color, behind, sunk), shine * (1.0 - far) * (1.0 - sunk));
 }

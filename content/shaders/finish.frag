@@ -20,7 +20,9 @@ void main() {
     color += (1.0 - color) * min(texture(uSpill, uv).rgb * uSpills * 1.15, 1.0);
     color = desaturate(color, 1.0 - uGrading.a);
     color += (1.0 - color) * uGrading.rgb;
-    color *= mix(vec3(1), uVignette.rgb, smoothstep(0.12, 1.1, corner) * uVignette.a);
+    // It darkens toward the picture's own hue, which a grey alone would make dirty.
+    vec3 hue = color / max(max(color.r, color.g), max(color.b, 0.01));
+    color *= mix(vec3(1), (0.3 + 0.7 * uVignette.rgb) * hue, smoothstep(0.12, 1.1, corner) * uVignette.a);
 
     // A grain finer than one step of colour hides the bands in the sky.
     fragment = vec4(color + (hash(gl_FragCoord.xy) - 0.5) / 255.0, 1);

@@ -42,5 +42,6 @@ void main() {
     float far = farAt(vPlace, HAZE);
     color.rgb = mix(color.rgb, haze * color.a, far * (1.0 - ADDITIVE));
     alpha *= (1.0 - sunkAt(vPlace, HAZE)) * (1.0 - 0.6 * far * ADDITIVE);
-    fragment = vec4(color.rgb, color.a * (1.0 - ADDITIVE)) * saturate(alpha);
+    // Added light still hides a little, or over bright ground it would burn out one channel before the others.
+    fragment = vec4(color.rgb, mix(color.a, 0.7 * luminance(color.rgb), ADDITIVE)) * saturate(alpha);
 }

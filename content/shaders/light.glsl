@@ -1,6 +1,7 @@
 uniform sampler2DShadow uShadowMap;
 
 const float SHADOW_STRENGTH = 0.72;  // cast shadows are lighter than a face that is turned away
+const float SHADE_LEAN = 0.3;
 const vec3 POOL_COLOR = vec3(1.0, 0.86, 0.80);
 const float POOL_RADIUS = 9.0;
 
@@ -35,17 +36,18 @@ vec3 lamplight(vec3 normal) {
 vec3 lit(vec3 albedo, vec3 normal, vec3 shadeTint) {
     // Even without a sun, tops are lighter than sides, and one side is lighter than the other.
     float form = 0.2 * normal.y - 0.11 * dot(normal, right);
-    vec3 light = shadeTint * (1.06 + form);
+    vec3 color = albedo * shadeTint * (1.06 + form);
+    // Every shade leans toward the palette's own, which ties a level's colours together.
+    color = mix(color, palette[3].rgb * luminance(color) / max(luminance(palette[3].rgb), 0.02), SHADE_LEAN);
     float open = unshadowed(normal);
     for (int i = 0; i < 3; ++i) {
         float amount = ramp(dot(normal, sunDirections[i].xyz)) * min(sunColors[i].a, 1.0);
-        vec3 full = sunColors[i].rgb * max(sunColors[i].a, 1.0);
-        light = mix(light, i == 0 ? full : max(full, light), i == 0 ? amount * open : amount);
+        vec3 full = albedo * sunColors[i].rgb * max(sunColors[i].a, 1.0);
+        color = mix(color, i == 0 ? full : max(full, color), i == 0 ? amount * open : amount);
     }
-    light = mix(light, mix(light * TURNING_DIM, vec3(0.9 + form), ON_GLOW_LAYER), rotating);
+    color = mix(color, mix(color * TURNING_DIM, albedo * (0.85 + form), ON_GLOW_LAYER), rotating);
 
     // Lamps fill what room is left below white, so that pale floors do not burn out.
-    vec3 color = albedo * light;
     vec3 lamps = lamplight(normal) * (albedo * 1.3 + 0.12);
     return color + max(1.0 - color, 0.0) * (1.0 - exp(-1.6 * lamps));
 }

@@ -22,6 +22,7 @@ void main() {
 
     vec2 onScreen = gl_FragCoord.xy * pixel;
     float depth = depthAt(onScreen);
+    if (depth < -0.1) depth = 10.0;  // a pixel shared with the edge of something that stands in front
     vec2 bent = onScreen + vec2(ripple - 0.5, 0) * DISTORTION * 0.02 * saturate(depth);
     vec3 behind = texture(uBehind, depthAt(bent) > 0.0 ? bent : onScreen).rgb;
 

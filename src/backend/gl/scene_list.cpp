@@ -20,7 +20,8 @@ constexpr size_t kSpareCopies = 1500;
 
 Stage StageOf(const Material& material) {
     if (material.shader() > Shader::Water) return Stage::Transparent;
-    if (material.shader() == Shader::Water || material.floatOf(Property::RefractionAmt) > 0) return Stage::Refracting;
+    if (material.shader() == Shader::Water) return Stage::Water;
+    if (material.floatOf(Property::RefractionAmt) > 0) return Stage::ClearCrystal;
     return OpacityOf(material) < 1 - kUnseen ? Stage::Fading : Stage::Solid;
 }
 
@@ -190,7 +191,7 @@ void SceneList::Sort() {
         const auto idOf = [](const Material::Texture& texture) { return texture.picture ? texture.picture->instanceId() : -1; };
         return std::tuple(std::max(item.shader, Shader::Rim), item.detailed, idOf(item.main), idOf(item.mask));
     };
-    for (const Stage which : {Stage::Solid, Stage::Refracting, Stage::Fading}) sortBy(which, byState);
+    for (const Stage which : {Stage::Solid, Stage::ClearCrystal, Stage::Fading}) sortBy(which, byState);
     sortBy(Stage::Transparent, [](const DrawItem& item) { return std::tuple(item.onTop, item.order, -item.distance); });
 }
 

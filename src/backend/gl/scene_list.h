@@ -14,7 +14,7 @@ class Outline;
 /// One shape to draw.
 struct DrawItem {
     /// In the order in which they are drawn.
-    enum class Stage { Solid, Refracting, Fading, Outlined, Transparent, Count };
+    enum class Stage { Solid, Water, ClearCrystal, Fading, Outlined, Transparent, Count };
 
     const std::vector<uint32_t>* indices = nullptr;
     VertexStore::Entry entry;

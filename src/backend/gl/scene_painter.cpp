@@ -83,7 +83,8 @@ const Surface& ScenePainter::Paint(const Camera& camera, int width, int height, 
     Prepare(Stage::Solid);
     DrawRuns();
     PaintSky();
-    PaintRefracting();
+    PaintRefracting(Stage::Water);
+    PaintRefracting(Stage::ClearCrystal);
     PaintFading();
     PaintOutlines();
     PaintTransparent();
@@ -136,12 +137,12 @@ void ScenePainter::PaintSky() {
     _triangle.Draw(_stats);
 }
 
-void ScenePainter::PaintRefracting() {
+void ScenePainter::PaintRefracting(Stage stage) {
     _refracting = true;
-    Prepare(Stage::Refracting);
+    Prepare(stage);
     _refracting = false;
     if (_runs.empty()) return;
-    _canvas.CopyTo(_result, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _canvas.CopyTo(_result, GL_COLOR_BUFFER_BIT | (stage == Stage::Water ? GL_DEPTH_BUFFER_BIT : 0));
     _canvas.Bind();
     Bind(kBehind, _result.color());
     Bind(kBehindDepth, _result.depth());

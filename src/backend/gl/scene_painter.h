@@ -54,7 +54,8 @@ private:
     void Look(const SceneView& view);
     void PaintShadows();
     void PaintSky();
-    void PaintRefracting();
+    /// Over a copy of the picture so far.
+    void PaintRefracting(DrawItem::Stage stage);
     void PaintFading();
     void PaintOutlines();
     void PaintTransparent();

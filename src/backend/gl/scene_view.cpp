@@ -9,7 +9,7 @@
 namespace karn {
 namespace {
 
-constexpr Color kTurningDusk{0.30f, 0.29f, 0.44f};  // multiplies sky and haze while the world turns
+constexpr Color kTurningDusk{0.32f, 0.31f, 0.46f};
 constexpr float kShadowDepth = 90;                  // either way from the focus, along the light
 constexpr float kLongestShadow = 24;
 constexpr double kTimeWrap = 3600;  // seconds; keeps the shaders' clock precise
@@ -64,11 +64,14 @@ void SceneView::ReadAir() {
     const Ref<Atmosphere> current = Atmosphere::Current();
     const Atmosphere& air = current ? *current : clear;
 
-    const Color dusk = Lerp(kWhite, kTurningDusk, _uniforms.focus.w);
+    // While the world turns the air darkens, by way of the shade's hue: dark orange alone would be mud.
+    const auto atDusk = [&](Color color, float lean) {
+        return Lerp(color, Lerp(color, air.shade, current ? lean : 0) * kTurningDusk, _uniforms.focus.w);
+    };
     const float level = air.hazeFollows ? _focus.y : 0;
     const auto shaded = [&air](float shade, float lit) { return air.ambient * shade / std::max(lit, 0.02f); };
-    _uniforms.sky = (air.sky * dusk).WithAlpha(air.horizon);
-    _uniforms.haze = (air.haze * dusk).WithAlpha(air.distanceHaze);
+    _uniforms.sky = atDusk(air.sky, 0.3f).WithAlpha(air.horizon);
+    _uniforms.haze = atDusk(air.haze, 0.7f).WithAlpha(air.distanceHaze);
     _uniforms.hazeRanges = {level + air.hazeTop, level + air.hazeBottom, air.distanceStart, air.distanceEnd};
     _uniforms.shade = Color{shaded(air.shade.r, air.wall.r), shaded(air.shade.g, air.wall.g), shaded(air.shade.b, air.wall.b)};
     for (size_t i = 0; i < _uniforms.palette.size(); ++i) _uniforms.palette[i] = air.ColorOf(static_cast<Paint>(i));

@@ -48,7 +48,7 @@ public:
     Ref<Camera> follows;
 
     Ref<RenderTexture> target;
-    bool depthTexture = false;  // keeps the scene's depth for the materials that its picture goes through
+    bool depthTexture = false;  // keeps the scene's depth; water and the glow pass get it either way
 
     /// The camera that the screen shows, or none.
     static Ref<Camera> Main();
