@@ -31,13 +31,15 @@ DrawRecord RecordOf(const Material& material, const Placement& placement) {
         .look = {value(P::Desat), value(P::Emission), value(P::Haze), placement.onGlowLayer ? 1.0f : 0.0f}};
     record.SetPose(placement.pose);
 
-    switch (material.shader()) {
+    switch (placement.replacement.value_or(material.shader())) {
         case Shader::Toon:
         case Shader::Vanishing:
         case Shader::Rim: {
             constexpr float kBelowEverything = -1e6f;
-            const float dissolvedTo = value(P::Limit) > 0 ? placement.base + value(P::Limit) : kBelowEverything;
-            record.first = {value(P::RimStrength), value(P::ShadowSaturation), value(P::ShadowValue), dissolvedTo};
+            const float dissolvedTo =
+                value(P::Limit) > 0 ? placement.base + value(P::Limit) : kBelowEverything;
+            record.first = {value(P::RimStrength), value(P::ShadowSaturation), value(P::ShadowValue),
+                            dissolvedTo};
             record.second = {value(P::Sway), material.shader() == Shader::Rim ? 1.0f : 0.0f,
                              MaskTextureOf(material).picture ? 1.0f : 0.0f, 0};
             break;
@@ -46,11 +48,8 @@ DrawRecord RecordOf(const Material& material, const Placement& placement) {
             record.first = BandPlane(placement.shape, value(P::BandTilt));
             record.second = {0, value(P::RefractionAmt), value(P::DistAmt), 0};
             break;
-        case Shader::Water:
-            record.first = {value(P::Speed), value(P::DistAmt), 0, 0};
-            break;
-        default:
-            record.first = {value(P::Additive), value(P::Soft), value(P::Streaks), value(P::Speed)};
+        case Shader::Water: record.first = {value(P::Speed), value(P::DistAmt), 0, 0}; break;
+        default: record.first = {value(P::Additive), value(P::Soft), value(P::Streaks), value(P::Speed)};
     }
     return record;
 }

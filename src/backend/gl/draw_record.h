@@ -24,8 +24,8 @@ struct DrawRecord {
     std::array<Vec4, 5> colors;
     Vec4 mainTiling;  // scale, then offset
     Vec4 maskTiling;
-    Vec4 look;    // desaturation, emission, haze, whether it shines while the world turns
-    Vec4 first;   // these two mean something else to each fragment shader, which names their parts
+    Vec4 look;   // desaturation, emission, haze, whether it shines while the world turns
+    Vec4 first;  // these two mean something else to each fragment shader, which names their parts
     Vec4 second;
 
     void SetPose(const Affine& map);
@@ -37,6 +37,7 @@ struct Placement {
     Bounds shape;    // of the mesh, in its own space
     float base = 0;  // the height of the renderer's object
     bool onGlowLayer = false;
+    std::optional<Shader> replacement;  // draws it in place of the material's own
 };
 
 DrawRecord RecordOf(const Material& material, const Placement& placement);

@@ -81,7 +81,8 @@ void SceneList::Reset() {
 
 VertexStore::Entry SceneList::CopyOf(const Mesh& mesh) {
     Copies& copies = _copies[&mesh];
-    if (copies.used == copies.entries.size()) copies.entries.push_back(_lasting.Add(mesh.geometry().vertices));
+    if (copies.used == copies.entries.size())
+        copies.entries.push_back(_lasting.Add(mesh.geometry().vertices));
     ++_copiesUsed;
     return copies.entries[copies.used++];
 }
@@ -92,17 +93,19 @@ void SceneList::AddModel(const ModelRenderer& model, const SceneView& view) {
     for (size_t i = 0; i < model.materialCount(); ++i) {
         const Material& material = model.sharedMaterial(i);
         if (OpacityOf(material) < kUnseen) continue;
-        for (const ModelRenderer::Part& part : _parts) AddPart(model, *part.mesh, part.joint->localToWorld(), material, view);
+        for (const ModelRenderer::Part& part : _parts)
+            AddPart(model, *part.mesh, part.joint->localToWorld(), material, view);
     }
 }
 
-void SceneList::AddPart(const ModelRenderer& model, const Mesh& mesh, const Affine& pose, const Material& material,
-                        const SceneView& view) {
+void SceneList::AddPart(const ModelRenderer& model, const Mesh& mesh, const Affine& pose,
+                        const Material& material, const SceneView& view) {
     const Bounds bounds = mesh.bounds().Transformed(pose);
     if (bounds.extents == kZero || (view.IsSunk(bounds) && material.floatOf(Property::Haze) >= 1)) return;
     const Stage when = StageOf(material);
     const bool dense = material.shader() < Shader::Water && OpacityOf(material) > 0.8f &&
-                       material.floatOf(Property::RefractionAmt) < 0.7f && material.floatOf(Property::Limit) < 1;
+                       material.floatOf(Property::RefractionAmt) < 0.7f &&
+                       material.floatOf(Property::Limit) < 1;
     const bool casts = model.castShadows && dense && view.SeesShadowOf(bounds);
     const bool seen = view.Sees(bounds);
     if (!seen && !casts) return;
@@ -113,7 +116,9 @@ void SceneList::AddPart(const ModelRenderer& model, const Mesh& mesh, const Affi
     item.indices = &mesh.geometry().indices;
     item.entry = when == Stage::Transparent ? _passing.Add(mesh.geometry().vertices) : CopyOf(mesh);
     item.mirrored = IsMirrored(pose);
-    store.record(item.entry) = RecordOf(material, {pose, mesh.bounds(), object.position().y, object.layer == _glowLayer});
+    store.record(item.entry) =
+        RecordOf(material, {pose, mesh.bounds(), object.position().y, object.layer == _glowLayer,
+                            view.camera().replacementShader()});
     if (casts) _casters.push_back(item);
     if (seen) stage(when).push_back(item);
 }
@@ -156,7 +161,8 @@ void SceneList::AddParticlesAndBeams(const SceneView& view) {
     const Material& plain = PlainMaterial(Shader::Unlit);
     for (const Ref<ParticleSystem>& system : ParticleSystem::AllLive()) {
         if (system->particles().empty()) continue;
-        DrawItem* item = AddEffect(ShapeOf(*system, view.camera().lens().object()), plain, system->object(), view);
+        DrawItem* item =
+            AddEffect(ShapeOf(*system, view.camera().lens().object()), plain, system->object(), view);
         if (!item) continue;
         DrawRecord& record = _passing.record(item->entry);
         SetFigure(*item, record, system->picture, system->figure);
@@ -172,13 +178,15 @@ void SceneList::AddParticlesAndBeams(const SceneView& view) {
     }
 }
 
-DrawItem* SceneList::AddEffect(Geometry shape, const Material& material, const Object& object, const SceneView& view) {
+DrawItem* SceneList::AddEffect(Geometry shape, const Material& material, const Object& object,
+                               const SceneView& view) {
     const Bounds bounds = shape.Measure();
     if (shape.indices.empty() || OpacityOf(material) < kUnseen || !view.Sees(bounds)) return nullptr;
     DrawItem item = ItemOf(material, object, bounds, view);
     item.indices = &_effectIndices.emplace_back(std::move(shape.indices));
     item.entry = _passing.Add(shape.vertices);
-    _passing.record(item.entry) = RecordOf(material, {{}, bounds, 0, object.layer == _glowLayer});
+    _passing.record(item.entry) =
+        RecordOf(material, {{}, bounds, 0, object.layer == _glowLayer, view.camera().replacementShader()});
     return &stage(Stage::Transparent).emplace_back(item);
 }
 
@@ -188,11 +196,15 @@ void SceneList::Sort() {
                          [key](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
     };
     const auto byState = [](const DrawItem& item) {
-        const auto idOf = [](const Material::Texture& texture) { return texture.picture ? texture.picture->instanceId() : -1; };
-        return std::tuple(std::max(item.shader, Shader::Rim), item.detailed, idOf(item.main), idOf(item.mask));
+        const auto idOf = [](const Material::Texture& texture) {
+            return texture.picture ? texture.picture->instanceId() : -1;
+        };
+        return std::tuple(std::max(item.shader, Shader::Rim), item.detailed, idOf(item.main),
+                          idOf(item.mask));
     };
     for (const Stage which : {Stage::Solid, Stage::ClearCrystal, Stage::Fading}) sortBy(which, byState);
-    sortBy(Stage::Transparent, [](const DrawItem& item) { return std::tuple(item.onTop, item.order, -item.distance); });
+    sortBy(Stage::Transparent,
+           [](const DrawItem& item) { return std::tuple(item.onTop, item.order, -item.distance); });
 }
 
 }  // namespace karn

@@ -12,7 +12,8 @@ constexpr int kOutlineCopies = 8;  // as in surface.vert
 
 /// The texture units. The last is for uploads, which then disturb no other.
 enum Unit { kRecords, kMain, kMask, kShadowMap, kProjected, kBehind, kBehindDepth, kScratch };
-constexpr std::array kSamplerNames{"uRecords", "uMain", "uMask", "uShadowMap", "uProjected", "uBehind", "uBehindDepth"};
+constexpr std::array kSamplerNames{"uRecords",   "uMain",   "uMask",       "uShadowMap",
+                                   "uProjected", "uBehind", "uBehindDepth"};
 
 struct ProgramSource {
     std::string_view vertex, fragment, defines;
@@ -108,8 +109,9 @@ void ScenePainter::PaintSolids(const Camera& camera, const Surface& target) {
 void ScenePainter::Look(const SceneView& view) {
     glActiveTexture(GL_TEXTURE0 + kScratch);
     _camera = view.camera();
-    if (_listedFor.get() != &_camera->lens()) _list.Gather(view);
-    _listedFor = _camera->lens();
+    const bool ownList = _camera->replacementShader().has_value();
+    if (ownList || _listedFor.get() != &_camera->lens()) _list.Gather(view);
+    _listedFor = ownList ? nullptr : &_camera->lens();
 
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _uniforms);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(SceneView::Uniforms), &view.uniforms(), GL_STREAM_DRAW);
@@ -197,8 +199,9 @@ void ScenePainter::Prepare(Pass& pass, const std::vector<DrawItem>& items, const
         if (!shader || !InMask(layers, item.layer)) continue;
         Run run{kind ? *kind : KindOf(item, *shader), item.onTop, {}, {}, count, 0};
         if (!kind) std::tie(run.main, run.mask) = std::tie(item.main, item.mask);
-        const bool joins = !_runs.empty() && _runs.back().kind == run.kind && _runs.back().onTop == run.onTop &&
-                           Agrees(_runs.back().main, run.main) && Agrees(_runs.back().mask, run.mask);
+        const bool joins = !_runs.empty() && _runs.back().kind == run.kind &&
+                           _runs.back().onTop == run.onTop && Agrees(_runs.back().main, run.main) &&
+                           Agrees(_runs.back().mask, run.mask);
         if (!joins) _runs.push_back(run);
         _runs.back().indexCount += item.indices->size();
         count += item.indices->size();
@@ -216,11 +219,12 @@ void ScenePainter::SendIndices(Pass& pass, bool always) {
     _indices.clear();
     for (const Pass::Member& member : _members) {
         const auto first = _indices.insert(_indices.end(), member.indices->begin(), member.indices->end());
-        std::for_each(first, _indices.end(), [&member](uint32_t& index) { index += member.entry.firstVertex; });
+        std::for_each(first, _indices.end(),
+                      [&member](uint32_t& index) { index += member.entry.firstVertex; });
         if (member.mirrored) std::reverse(first, _indices.end());
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(uint32_t)), _indices.data(),
-                 GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(uint32_t)),
+                 _indices.data(), GL_DYNAMIC_DRAW);
 }
 
 void ScenePainter::DrawRuns(std::optional<Kind> kind, int instances) {
