@@ -25,6 +25,11 @@ void CheckPlacedTemplates(LevelData& level, Checked& checked) {
     CheckTemplatesIn(Fields::Capture([&level](Fields& fields) { level.Describe(fields); }), checked);
 }
 
+void CollectNested(const Value& value, std::set<std::string>& nested) {
+    if (const Value* base = value.Find("template")) nested.insert(base->text);
+    for (const Value& item : value.items) CollectNested(item, nested);
+}
+
 template <class T, class Check>
 void CheckEach(std::set<std::string>& problems, Check check) {
     for (const std::string& path : Service<Library>().List(T::kFolder, T::kExtension)) {
@@ -44,7 +49,18 @@ std::set<std::string> CheckAllContent() {
     Checked checked;
     const auto build = [&checked](const Template& source) { CheckOnce(source, checked); };
     CheckEach<Material>(problems, [](const Material&) {});
-    CheckEach<Template>(problems, build);
+
+    // A template that others take in may refer to what lies round it there, so it is built only with them.
+    std::set<std::string> nested;
+    const auto noteNested = [&nested]<class T>(const T& source) {
+        CollectNested(Service<Library>().ReadJson(Format("{}/{}.json", T::kFolder, source.path)), nested);
+    };
+    CheckEach<Template>(problems, noteNested);
+    CheckEach<SceneFile>(problems, noteNested);
+
+    CheckEach<Template>(problems, [&](const Template& source) {
+        if (!nested.contains(source.path)) build(source);
+    });
     CheckEach<SceneFile>(problems, build);
     CheckEach<LevelData>(problems, [&checked](LevelData& level) { CheckPlacedTemplates(level, checked); });
     return problems;
