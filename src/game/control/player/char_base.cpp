@@ -118,7 +118,7 @@ bool CharBase::MoveHit(Vec3 worldOffset) const {
 }
 
 Vec3 CharBase::WayOffEdge() const {
-    const std::array<Vec3, 4> sides = Sides(0);
+    const std::array<Vec3, 4> sides = Sides(_raycastTol);
     for (size_t i = 0; i < sides.size(); i += 2) {
         const bool ahead = GroundBelow(sides[i]), behind = GroundBelow(sides[i + 1]);
         if (ahead != behind) return Normalized(ahead ? sides[i] : sides[i + 1]);
