@@ -169,7 +169,12 @@ Routine GhostDialogTrigger::MoveExitRoutine() {
     co_await Seconds(_zoomDur + _ghostBlendDur);
     moveExit->SetPosition(_moveExitPos - kUp * _moveExitOff);
     moveExit->SetActive(true);
-    TweenPosition(moveExit, _moveExitPos, _moveExitDur);
+    TweenPosition(moveExit, _moveExitPos, _moveExitDur).OnComplete(this, [this] {
+        // An exit ignores whoever enters it on its way, and she cannot step out and in again.
+        const Ref<Collider> volume = moveExit->Get<Collider>();
+        volume->Switch(false);
+        volume->Switch(true);
+    });
 }
 
 Routine GhostDialogTrigger::ToNextChapter() {
