@@ -12,6 +12,8 @@ constexpr int kThumb = 0;
 constexpr float kThumbReach = 150;    // pixels from the joystick's anchor
 constexpr float kCloseEnough = 0.1f;  // units
 constexpr float kLeastProgress = 0.01f;
+constexpr float kWidestWholeTurn = 30, kWidestAsk = 175;  // degrees
+constexpr float kShareOfWideTurn = 0.4f;
 /// Long enough for a machine that is out of sight, which the waves do not wait for.
 constexpr float kStuckAfter = 3;  // seconds
 
@@ -23,7 +25,19 @@ Vec3 WayTo(Vec3 goal) {
     return (goal - HerPosition()).WithY(0);
 }
 
+/// From the way she faces to `way`, in degrees of yaw.
+float TurnNeeded(Vec3 way) {
+    const Vec3 ahead = CharPlayer::Instance().object().rotation().inverse() * way;
+    return std::remainder(Quat::Look(ahead).euler().y, 360.0f);
+}
+
+// She makes only part of a wide turn in one step, and would circle a near goal; so the thumb asks for more.
 Vec2 ThumbOffset(Vec3 way) {
+    const float turn = TurnNeeded(way);
+    if (std::abs(turn) > kWidestWholeTurn) {
+        const float asked = std::clamp(turn / kShareOfWideTurn, -kWidestAsk, kWidestAsk);
+        way = Quat::AngleAxis(asked - turn, kUp) * way;
+    }
     const Vec3 asSeen = Normalized(GameCamera::Instance().object().rotation().inverse() * way);
     return Vec2{asSeen.x, asSeen.z} * kThumbReach;
 }
@@ -68,8 +82,12 @@ Driver::WalkEnd Driver::Steer(Vec3 goal) {
 
     while (Time().realNow < std::min(lastProgress + kStuckAfter, deadline)) {
         const float distance = Length(WayTo(goal));
-        const float stride = frameSeconds / player.Speed();
-        if (distance <= std::min(kCloseEnough, stride * 0.6f)) return WalkEnd::Arrived;
+        // She has only one pace, so where her stride is too long to stop well, the last frames are shorter.
+        float stride = frameSeconds / player.Speed();
+        if (distance < 2 * stride) stride = std::min(stride, kCloseEnough);
+        const bool stepGains =
+            distance > stride * 0.6f && std::abs(TurnNeeded(WayTo(goal))) < kWidestWholeTurn;
+        if (distance <= kCloseEnough && !stepGains) return WalkEnd::Arrived;
         if (!PlayerHasControl()) return distance <= kCloseEnough ? WalkEnd::Arrived : WalkEnd::Taken;
 
         // While something lifts or lowers her, the way on may yet open.
@@ -85,8 +103,7 @@ Driver::WalkEnd Driver::Steer(Vec3 goal) {
             Frame();
         } else {
             Move(kThumb, anchor + ThumbOffset(WayTo(goal)));
-            // She has only one pace, so at a low frame rate the last step takes a shorter frame.
-            Frame(stride - distance > kCloseEnough ? distance * player.Speed() : frameSeconds);
+            Frame(stride * player.Speed());
         }
     }
     return Length(WayTo(goal)) <= kCloseEnough ? WalkEnd::Arrived : WalkEnd::Stuck;
