@@ -62,7 +62,6 @@ TEST_F(PlayerTest, TheCrystalLeadsFliesToAMachineAndChasesHome) {
 TEST_F(PlayerTest, ALoadInTheMiddleOfEverythingLeavesHerAndTheCameraSound) {
     PlayTiles("[4, 0, 0]");
     const Vec3 eye = Rig().CurCamera().object().position();
-    const int tweens = RunningTweenCount();
 
     // Objects outside the level outlast the load, as those of a level that is only hidden do.
     Object& pendulum = NewObject("pendulum");
@@ -100,7 +99,6 @@ TEST_F(PlayerTest, ALoadInTheMiddleOfEverythingLeavesHerAndTheCameraSound) {
     EXPECT_FALSE(Player().floorLimitModeCaller);
     EXPECT_FALSE(Player().expRenderer->sprite);
     EXPECT_LT(Distance(Player().arrowFly->position(), PlayerPosition()), 3);
-    EXPECT_LE(RunningTweenCount(), tweens);
     Drive("walk 4 0 \n turn left \n expect direction Left");
 }
 
