@@ -17,6 +17,9 @@ using Stage = DrawItem::Stage;
 
 constexpr float kUnseen = 0.004f;  // an opacity that changes no pixel
 constexpr size_t kSpareCopies = 1500;
+// Solids go from near to far, so that hidden pixels are not shaded; in bands, so that the order seldom
+// changes.
+constexpr float kDepthBand = 6;
 
 Stage StageOf(const Material& material) {
     if (material.shader() > Shader::Water) return Stage::Transparent;
@@ -199,8 +202,8 @@ void SceneList::Sort() {
         const auto idOf = [](const Material::Texture& texture) {
             return texture.picture ? texture.picture->instanceId() : -1;
         };
-        return std::tuple(std::max(item.shader, Shader::Rim), item.detailed, idOf(item.main),
-                          idOf(item.mask));
+        return std::tuple(std::max(item.shader, Shader::Rim), item.detailed, idOf(item.main), idOf(item.mask),
+                          static_cast<int>(item.distance / kDepthBand));
     };
     for (const Stage which : {Stage::Solid, Stage::ClearCrystal, Stage::Fading}) sortBy(which, byState);
     sortBy(Stage::Transparent,

@@ -1,5 +1,7 @@
 #include "backend/gl/scene_painter.h"
 
+#include <tuple>
+
 #include "engine/graphics/camera.h"
 
 namespace karn {

@@ -1,5 +1,7 @@
 #include "engine/graphics/particle_system.h"
 
+#include <utility>
+
 #include "engine/content/fields.h"
 
 namespace karn {
@@ -27,7 +29,8 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::Stop(bool withChildren) {
-    for (const Ref<ParticleSystem>& system : Family(withChildren)) system->_emitting = system->_paused = false;
+    for (const Ref<ParticleSystem>& system : Family(withChildren))
+        system->_emitting = system->_paused = false;
 }
 
 void ParticleSystem::Pause(bool withChildren) {
@@ -106,7 +109,8 @@ void ParticleSystem::Emit(int count) {
 }
 
 Vec3 ParticleSystem::DrawStart() {
-    if (shape == Shape::Box) return area * Vec3{_random.Float(-1, 1), _random.Float(-1, 1), _random.Float(-1, 1)};
+    if (shape == Shape::Box)
+        return area * Vec3{_random.Float(-1, 1), _random.Float(-1, 1), _random.Float(-1, 1)};
     const float share = _random.Float(0, 1);
     if (shape == Shape::Sphere) return area * _random.UnitVector() * std::cbrt(share);
     const float bearing = _random.Float(0, 360);
