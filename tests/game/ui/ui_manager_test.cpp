@@ -107,13 +107,16 @@ TEST_F(Menus, GoingBackDuringATransitionDoesNotResumeTheGame) {
 TEST_F(Menus, ALoadAndAPauseNeverLeaveTheGameStoppedInPlayMode) {
     PlayWalkway();
     LevelManager& levels = LevelManager::Instance();
-    const auto reload = [&] { levels.LoadLevelAndFadeIn(levels.curLevelData, 0, 0, {}, false); };
+    const auto reload = [&] {
+        DelayedCall(0, {&levels, [&] { levels.LoadLevelAndFadeIn(levels.curLevelData, 0, 0, {}, false); }});
+        driver->Wait(0.1f);
+    };
 
     reload();  // as after the fall: no fade, and nothing blocks the pause button
     Drive("press Pause \n expect play Playing \n until screen play");
     ExpectAlive();
 
-    Drive("press Pause");
+    Drive("press Pause \n wait 1");
     reload();
     Drive("until screen play \n expect play Playing");
     ExpectAlive();

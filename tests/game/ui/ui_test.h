@@ -27,7 +27,8 @@ protected:
 
     /// Three tiles in a row along x, with the girl on the first. `more` adds to the level's fields.
     void PlayWalkway(std::string_view more = "") {
-        PlayLevel("{" + std::string(more) + R"("chapterId": 2, "envType": "Garden", "cameraEnabled": true,
+        PlayLevel("{" + std::string(more) +
+                  R"("chapterId": 2, "envType": "Garden", "cameraEnabled": true, "hasLight": true,
             "cameraPerspTilt": [27, 0, 0], "enabledDirections": ["Front", "Back", "Left"],
             "entrance": {"template": "exits/entrance"},
             "objects": [{"template": {"children": [{"template": "kit/floor", "at": [[0, 0, 0], [4, 0, 0], [8, 0, 0]]}]}}]})");
