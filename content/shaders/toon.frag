@@ -35,7 +35,9 @@ void main() {
     burning = 1.0 - smoothstep(0.0, 0.3, above);
 #endif
 
-    vec3 albedo = desaturate(paint * vColor.rgb, DESATURATION);
+    // Greyed toward its brightest part, or a red machine that is off would be nearly black.
+    vec3 albedo = paint * vColor.rgb;
+    albedo = mix(albedo, vec3(max(albedo.r, max(albedo.g, albedo.b))), DESATURATION);
     vec3 tint = desaturate(shade.rgb, -SHADE_SATURATION) + SHADE_VALUE * (1.0 - luminance(shade.rgb));
     tint *= min(mix(vec3(1), vColor3 / max(vColor.rgb, 0.02), HAS_OWN_RIM), 1.5);
     shine *= 1.0 - DESATURATION;

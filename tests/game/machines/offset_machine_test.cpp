@@ -84,7 +84,7 @@ TEST_F(SliderTest, APauseHoldsItInMidMove) {
     EXPECT_LT(held.x, 11);
     Drive("wait 5");
     EXPECT_THAT(PlayerPosition(), IsAt(held));
-    Drive("press Resume \n until player 12 0 0 \n wait 1 \n walk 16 0");
+    Drive("press Play \n until player 12 0 0 \n wait 1 \n walk 16 0");
 }
 
 TEST_F(SliderTest, ItsTrackShowsTheRealMoveAfterATurnTakenBackAndGoesWithTheLevel) {
@@ -111,6 +111,27 @@ TEST_F(SliderTest, InTheGhostWorldThePlatformUnderHerStaysBehind) {
     Drive("walk 0 -4 \n turn left");
     EXPECT_THAT(At("twin"), IsAt({4, 0, 8}));
     EXPECT_THAT(At("ferry"), IsAt({-4, 0, 0}));
+}
+
+TEST_F(SliderTest, ItsDeckDarkensUnderHerInTheGhostWorldOnly) {
+    for (const std::string env : {"Garden", "WorldB"}) {
+        PlaySlider(kFerry + kOn, "", env);
+        const Material& deck = InLevel("ferry").FindChild("body/deck")->Get<Renderer>()->material();
+        Drive("walk 4 0 \n wait 1");
+        EXPECT_EQ(deck.GetColor("_Color5").r < 0.5f, env == "WorldB");
+        Drive("walk 0 0 \n wait 1");
+        EXPECT_GT(deck.GetColor("_Color5").r, 0.9f);
+    }
+}
+
+TEST_F(SliderTest, ItsCapturedRecordNamesOnlyTheObjectsThatWereFound) {
+    PlaySlider(
+        R"("followObjectNames": ["missing", "ferry"], "blockByPlayer": true, "targetOffsets": [[8, 0, 0]], "priority": 2)");
+    OffsetMachineData record;
+    record.GetData(InLevel("slider"));
+    EXPECT_THAT(record.followObjectNames, testing::ElementsAre("ferry"));
+    EXPECT_THAT(record.blockObjectNames, testing::ElementsAre("player"));
+    EXPECT_EQ(record.priority, 2);
 }
 
 using OffsetMachineTest = MachineTest;
