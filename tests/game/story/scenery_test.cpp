@@ -1,5 +1,6 @@
 #include "engine/graphics/line_renderer.h"
 #include "engine/physics/rigid_body.h"
+#include "game/story/ghosts/machine_ghost.h"
 #include "game/story/ghosts/powerwall_ghost.h"
 #include "game/story/ghosts/wall_ghost_mesh.h"
 #include "game/story/scenery/float_animator.h"
@@ -180,6 +181,31 @@ TEST_F(Scenery, AShardFliesOnce) {
     EXPECT_THAT(Named("shard").position(), IsAt({3, 6, 0}));
     EXPECT_THAT(Named("shard").forward(), IsAt(kRight));
     EXPECT_THAT(Named("shard").localScale(), IsAt(Vec3::All(2)));
+}
+
+TEST_F(Scenery, AWallGhostWatchesHerWithinItsEyesRangeAndBlinks) {
+    PowerwallGhost& ghost =
+        *Make(R"({"template": "cast/wall_ghost", "position": [-20, 0, 0]})").Get<PowerwallGhost>();
+    ghost.StartFly();  // it is still off
+    ghost.SetEnabled(true, true);
+    RunSeconds(4);
+    EXPECT_FALSE(ghost.ghost->Get<Animator>()->GetBool("fly"));
+    EXPECT_NEAR(ghost.eyes->localPosition().x, 0.12f, 0.001f);
+
+    ghost.Blink();
+    RunFrames(2);
+    EXPECT_FALSE(ghost.eyes->activeSelf());
+    RunSeconds(4);
+    EXPECT_TRUE(ghost.eyes->activeSelf());
+}
+
+TEST_F(Scenery, AMachineGhostBobsOnlyWhileItIsOn) {
+    MachineGhost& ghost = *Make(R"({"template": "cast/machine_ghost"})").Get<MachineGhost>();
+    const auto place = [&] { return ghost.object().position(); };
+    ghost.SetEnabled(true, true, true);
+    EXPECT_THAT(Range(8, place).extents, IsAt(kUp * ghost._floatDist, 0.2f * ghost._floatDist));
+    ghost.SetEnabled(false, true, false);
+    EXPECT_EQ(Range(2, place).extents, kZero);
 }
 
 TEST_F(Scenery, TheAimingToolTurnsGhostsIntoTheWall) {

@@ -12,7 +12,7 @@ class TreeBranchesController;
 /// The god seizes the lab as a lift sets off. From then on the camera cannot be turned, and no lift gives
 /// turning back, until `IGCGodShadowLabB` has run or the level is gone.
 ///
-/// The template is a volume that overlaps that lift's floor.
+/// The template is a volume that dips into that lift's floor.
 class IGCGodShadowLabA : public FaceCameraDirectionTrigger {
 public:
     void OnVolumeEntered(Collider& col) override;

@@ -13,7 +13,7 @@ class TreeBranchesController;
 /// The god rises over the village and swings the world half round; a lift carries her away, and gives camera
 /// turning back when it arrives.
 ///
-/// The template is a volume centred on that lift's floor, which it overlaps and holds back until then, with
+/// The template is a volume centred on that lift's floor, which it dips into and holds back until then, with
 /// the trees that he pulls. Level objects named "...OtherGodTreeWall..." hold more trees, each exactly three
 /// levels down, and nothing else at that depth.
 class IGCGodShadowVillage : public FaceCameraDirectionTrigger {

@@ -8,8 +8,8 @@ class RotateMachine;
 
 /// Introduces the turning machine: the camera closes in, and her crystal switches it on.
 ///
-/// The template is a volume that overlaps the machine's floor tile and no other machine's. She walks halfway
-/// into it. The close-up looks mostly along the machine's right axis.
+/// The template is a volume that dips into the machine's switch tile and no other machine's. She walks
+/// halfway into it. The close-up looks mostly along the machine's right axis.
 class IGCMachineZoomIn : public IGCBaseTrigger {
 public:
     void OnVolumeEntered(Collider& col) override;

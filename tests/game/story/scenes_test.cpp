@@ -1,0 +1,201 @@
+#include "engine/graphics/camera.h"
+#include "game/machines/lifts/elevator_floor_collider.h"
+#include "game/story/ending/game_camera_anim.h"
+#include "game/story/god/god_tree_movement.h"
+#include "game/story/scenery/trees.h"
+#include "story_test.h"
+
+namespace karn {
+namespace {
+
+/// A scene on the least staging that it needs, as an object at (8, 0, 0) or as further lists of the level.
+struct Staging {
+    std::string name;
+    std::string object;
+    std::string records;
+    std::string start;  // what the player does
+    float seconds = 0;  // by when it is over
+    std::string end;    // what holds then
+};
+
+void PrintTo(const Staging& staging, std::ostream* out) {
+    *out << staging.name;
+}
+
+const std::string kVolume =
+    R"("BoxCollider": {"center": [0, 1.4, 0], "size": [3, 3, 3]}, "AudioSource": {}, )";
+const std::string kWalkIn = "approach 8 0";
+const std::string kFather = R"({"template": "cast/father"}, {"template": "cast/father_crystal"})";
+const std::string kAllGivenBack = "expect control true \n walk 0 0 \n turn left \n expect direction Left";
+
+const Staging kScenes[] = {
+    {"WakeUp", R"("IGCWakeUp": {})", "", "", 9, kAllGivenBack},
+    {"GodLevelStart", R"("IGCGodLevelStart": {})", "", "", 6, kAllGivenBack},
+    {"PortalOut",
+     R"("IGCPortalOut": {}, "children": [{"name": "Floor4x4IGCPortalOut", "FloorCollider": {}, "FloorFx": {}}])",
+     "", "", 8, kAllGivenBack},
+    {"CrystalPickUp",
+     R"("IGCCrystalPickUp": {"_mesh": "after", "_crystalBefore": "before", "_crystalHolder": "holder", "_crystalGroup": "holder",
+            "_godLights": ["glow"], "crystalGlow": "glow", "crystalMergeFx": "glow"},
+        "children": [{"name": "after"}, {"name": "before", "SpriteRenderer": {}}, {"name": "holder"}, {"name": "glow", "Light": {}, "ParticleSystem": {}}])",
+     "", kWalkIn, 14, kAllGivenBack},
+    {"LabB",
+     R"("IGCGodShadowLabB": {"alter": ".", "trees": ["tree"]}, "children": [{"template": "cast/tree"}])", "",
+     kWalkIn, 9, kAllGivenBack},
+    {"FatherDisappear",
+     R"("IGCFatherDisappear": {"father": "father", "fatherRenderer": "fatherMesh", "crystal": "fatherCrystal",
+            "highlight": "fatherCrystal", "focusMachineName": "entrance"}, "children": [)" +
+         kFather + "]",
+     "", kWalkIn + "\n until control false 2", 9.5f, kAllGivenBack},
+    {"MachineZoomIn", R"("IGCMachineZoomIn": {})",
+     R"("rotateMachines": [{"name": "turner", "template": "machines/turner", "position": [8, 0, 0], "enableByPlayer": true}])",
+     kWalkIn, 6.5f, kAllGivenBack},
+    {"GodDodge", R"("GodShadowTrigger": {"animType": "Dodge", "triggerOnce": true})", "", kWalkIn, 14,
+     "expect control true \n expect direction Back"},
+    {"GodCrystal", R"("IGCGodShadowCrystal": {})",
+     R"("godShadowTriggers": [{"template": "triggers/god_shadow", "position": [4, 0, 0], "triggerOnce": true, "enableObjects": ["scene"]}])",
+     "walk 4 0 \n wait 1 \n" + kWalkIn, 9, "until level level_06_02 10"},
+    {"FatherDialog",
+     R"("GhostFatherTrigger": {"father": "father", "fatherRenderer": "fatherMesh", "crystalFull": "fatherCrystal", "crystalRenderer": "fatherCrystal",
+            "_2DGhost": "flatGhost", "lines": [{"imageName": "reunion", "position": "This"}]},
+        "children": [{"template": "story/flat_ghost"}, {"children": [{"children": [)" +
+         kFather + "]}]}]",
+     "", kWalkIn + "\n wait 5 \n tap", 7, "expect control false \n until level level_03_01 10"},
+    {"Ending",
+     R"("IGCEnding": {"_elevator": "top", "_elevatorMesh": "platform", "_elevatorRenderers": ["platform"], "_elevatorTop": "top",
+            "_father": "father", "_fatherPS": "dust", "_bg": "shaft"},
+        "children": [{"template": "cast/father"}, {"name": "top", "ElevatorMineTopFx": {"_gear": "."}}, {"name": "platform", "MeshRenderer": {"mesh": {"box": 1}}},
+            {"name": "dust", "ParticleSystem": {}}, {"name": "shaft", "children": [{"name": "tile"}, {"name": "bottom"}]}])",
+     "", "", 40, "expect screen credits \n until screen start 200 \n expect level none"},
+};
+
+class Scenes : public StoryTest {
+protected:
+    /// All that a scene could leave on those who outlive the level.
+    static std::string Company() {
+        std::string text;
+        const auto note = [&text](const Object& object) {
+            const Vec3 at = object.position() + object.forward() + object.worldScale() + Vec3::All(0.013f);
+            text += Format("{} under {}: {} {:.1f} {:.1f} {:.1f}\n", object.name,
+                           object.parent() ? object.parent()->name : "nothing", object.activeSelf(), at.x,
+                           at.y, at.z);
+        };
+        GodTreeMovement& body = *TheGod().object().Get<GodTreeMovement>();
+        for (const Ref<Object>& object :
+             {Ref<Object>(TheGod().object()), TheGod()._rig, body.positioner, Ref<Object>(TheGirl().object()),
+              TheGirl().arrowMove, Ref<Object>(TheCamera().CurCamera().object()),
+              FindAll<GameCameraAnim>().at(0)->attacher})
+            note(*object);
+        return text + Format("{} {} {} {} {} {} {:.1f}", TheGod()._rig->Get<Animator>()->stateName(),
+                             body.godEye->sharedMaterial().name(),
+                             body.renderer->sharedMaterial().GetColor("_Color2").r,
+                             TheGirl().anim->stateName(), TheGirl().anim->switchedOn(),
+                             StateMachine::Instance().elevatorEnabledCamera, TheCamera().GetPerspFOV());
+    }
+
+    std::string CompanyAfterLoadingAPlainLevel() {
+        Provide(
+            "levels/plain.json",
+            R"({"levelName": "plain", "envType": "Lab", "chapterId": 4, "cameraEnabled": true, "hasLight": true,
+            "entrance": {"name": "entrance", "template": "exits/entrance"}})");
+        LevelManager::Instance().SetDestination(Load<LevelData>("plain"));
+        LevelManager::Instance().FadeOutAndLoadLevel({}, false, kClear);
+        Drive("until level plain \n until control true \n wait 4");
+        return Company();
+    }
+};
+
+class EveryScene : public Scenes, public testing::WithParamInterface<Staging> {
+protected:
+    void Begin() {
+        const Staging& scene = GetParam();
+        PlayStage(scene.records, R"({"name": "scene", "position": [8, 0, 0], "template": {)" + kVolume +
+                                     scene.object + "}}");
+        if (scene.name == "CrystalPickUp") TheGirl().SetHasLight(false);
+        Drive(scene.start);
+    }
+};
+
+TEST_P(EveryScene, RunsToItsEndAndGivesBackWhatItShould) {
+    Begin();
+    RunSeconds(GetParam().seconds);
+    Drive(GetParam().end);
+}
+
+TEST_P(EveryScene, LeavesNothingBehindWhenItsLevelIsLeftHalfway) {
+    PlayStage();
+    const std::string untouched = CompanyAfterLoadingAPlainLevel();
+    for (const float share : {0.03f, 0.4f, 0.8f}) {
+        Begin();
+        RunSeconds(GetParam().seconds * share);
+        EXPECT_EQ(CompanyAfterLoadingAPlainLevel(), untouched) << "left at " << share;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, EveryScene, testing::ValuesIn(kScenes), testing::PrintToStringParamName());
+
+TEST_F(Scenes, APauseHoldsASceneAndItRunsOnlyOnce) {
+    PlayStage("", R"({"position": [8, 0, 0], "template": {)" + kVolume + R"("IGCGodShadowLabB": {}}})");
+    Drive("approach 8 0 \n press Pause \n wait 20 \n press Play \n wait 3 \n expect control false");
+    Drive("until control true 8 \n walk 0 0 \n walk 8 0 \n wait 1 \n expect control true");
+}
+
+TEST_F(Scenes, TheGardenGodFacesTheCameraAndFleesFromATurn) {
+    PlayStage("", R"({"position": [8, 0, 0], "template": {)" + kVolume + R"("IGCGodShadowGarden": {}}})");
+    Drive("turn right \n walk 8 0 \n wait 1");
+    EXPECT_TRUE(TheGod().enabled());
+    EXPECT_EQ(TheGod().igcGarden(), 1);
+    EXPECT_THAT(TheGod().object().forward(), IsAt(kRight));
+    Drive("turn left");
+    EXPECT_FALSE(TheGod().enabled());
+}
+
+TEST_F(Scenes, TheHeadStatuesOpenTheWayAndKeepTheCamera) {
+    const std::string shut = R"("position": [0, 30, 0], "template": {"BoxCollider": {"enabled": false}}})";
+    PlayStage("", R"({"position": [8, 0, 0], "template": {)" + kVolume +
+                      R"("IGCHeadStatue": {"targetNames": ["head", "missing"], "distance": [0, 5, 0]}}},
+        {"name": "head"}, {"name": "HeadStatueFloorCollider", )" +
+                      shut + R"(, {"name": "GhostVillage", )" + shut);
+    Drive("walk 8 0 \n wait 4.5 \n expect control true");
+    EXPECT_THAT(InLevel("head").position(), IsAt({0, 5, 0}));
+    EXPECT_TRUE(InLevel("GhostVillage").Get<BoxCollider>()->switchedOn());
+    EXPECT_FALSE(TheCamera().cameraEnabled || TheCamera().followEnabled);
+}
+
+TEST_F(Scenes, TheLabsBarOnLiftsEndsWithItsLevel) {
+    PlayStage("", R"({"position": [8, 9, 0], "template": {)" + kVolume + R"("IGCGodShadowLabA": {},
+        "children": [{"name": "liftFloor", "BoxCollider": {}, "ElevatorFloorCollider": {}}]}})");
+    InLevel("liftFloor").Get<ElevatorFloorCollider>()->OnMoveStarted.Raise();
+    Drive("expect control false \n until control true 3.5");
+    EXPECT_TRUE(TheGod().igcLab());
+    EXPECT_FALSE(TheCamera().cameraEnabled || StateMachine::Instance().elevatorEnabledCamera);
+
+    Drive("restart");
+    EXPECT_TRUE(StateMachine::Instance().elevatorEnabledCamera);
+    EXPECT_FALSE(TheGod().enabled() || TheGod().igcLab());
+}
+
+TEST_F(Scenes, TheGodsHandsLetGoAndGripAgainAsSheCrossesHisTriggers) {
+    PlayStage(
+        R"("godShadowTriggers": [
+        {"template": "triggers/god_shadow", "position": [4, 0, 0], "animType": "Watch", "triggerOnce": true, "disableObjects": ["gate", "trees_back"]},
+        {"template": "triggers/god_shadow", "position": [8, 0, 0], "animType": "Retract"},
+        {"template": "triggers/god_shadow", "position": [12, 0, 0], "animType": "Grab"}])",
+        R"({"name": "gate"}, {"name": "trees_back", "template": "cast/moving_trees", "position": [0, -46, -30]})");
+    Drive("walk 4 0 \n wait 7 \n expect direction Back");
+    EXPECT_TRUE(TheGod().enabled() && TheGod().HasShownWatch() && !TheGod().watch());
+    EXPECT_FALSE(InLevel("gate").activeSelf());
+    EXPECT_TRUE(InLevel("trees_back").activeSelf());
+
+    const TreeBranchesController& gripped = *InLevel("middle").Get<TreeBranchesController>();
+    Drive("walk 8 0 \n wait 2.2");
+    EXPECT_TRUE(TheGod().retract());
+    EXPECT_FALSE(gripped.shouldShowBranches || gripped.shouldSwing);
+    Drive("walk 12 0 \n wait 2.5");
+    EXPECT_FALSE(TheGod().retract());
+    EXPECT_TRUE(gripped.shouldSwing);
+    EXPECT_TRUE(Sounding("god_hands_on"));
+}
+
+}  // namespace
+}  // namespace karn
