@@ -4,6 +4,8 @@
 #include "game/core/level/level_manager.h"
 #include "game/core/progress/progress_manager.h"
 #include "game/core/utils/search.h"
+#include "game/ui/screens/collectable_scroll_screen.h"
+#include "game/ui/ui_manager.h"
 
 namespace karn {
 namespace {
@@ -93,6 +95,20 @@ TEST_F(ExitTest, AnAltarWithABonusLevelWantsEveryPaper) {
     Drive("walk 0 4");
     EXPECT_EQ(TokensShown(), 2);
     Drive("wait 4 \n approach 0 8 \n until level level_02_03 6");
+}
+
+TEST_F(ExitTest, TheRoofFallsOnlyOnceTheLastPaperOfTheMineIsFound) {
+    PlayTiles("[4, 0, 0]");
+    Make(R"({"children": [
+        {"name": "PrinceHand", "Projector": {"material": {"shader": "Shadow"}},
+         "AnimatedTexture": {"_material": {"shader": "Shadow"}, "_textures": ["story/hand_shadow_0"]}},
+        {"name": "FallingRock", "SpriteRenderer": {"enabled": false}},
+        {"FallTrigger": {}, "position": [4, 1, 0], "BoxCollider": {"size": 2}}]})");
+    Drive("walk 4 0 \n wait 8 \n expect control true");
+
+    const Ref<Object> page = UIManager::Instance().collectableScreen->GetScreens().at(0);
+    page->children().back()->SetActive(true);
+    Drive("wait 5.5 \n expect level test_level \n until level level_03_01 1");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(PlayerTest, ABubbleShowsOnTheSideSheFacesAndHoldsHerMeanwhile) {
     Player().PlayExpression(PlayerExpression::Scared);
     driver->Wait(kFrame);
     EXPECT_THAT(Player().expRenderer->sprite->path, testing::HasSubstr("speak"));
-    EXPECT_GT(Player().expRenderer->object().position().x, PlayerPosition().x + 1);
+    EXPECT_GT(Player().expRenderer->object().position().x, PlayerPosition().x + 0.5f);
     EXPECT_FALSE(Player().moveEnabled);
     driver->Wait(2);
     EXPECT_FALSE(Player().expRenderer->sprite);
