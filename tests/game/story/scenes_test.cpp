@@ -26,6 +26,11 @@ const std::string kVolume =
     R"("BoxCollider": {"center": [0, 1.4, 0], "size": [3, 3, 3]}, "AudioSource": {}, )";
 const std::string kWalkIn = "approach 8 0";
 const std::string kFather = R"({"template": "cast/father"}, {"template": "cast/father_crystal"})";
+const std::string kLift =
+    R"("elevators": [{"name": "lift", "position": [8, 0, 0], "template": { "name": "lift",
+    "Elevator": {"moveXform": "car", "audioSource": ".", "targets": ["foot", "head"]}, "AudioSource": {}, "children": [
+        {"name": "foot"}, {"name": "head", "position": [0, 8, 0]},
+        {"name": "car", "children": [{"template": "kit/floor", "FloorCollider": null, "ElevatorFloorCollider": {"machine": "lift"}}]}]}}])";
 const std::string kAllGivenBack = "expect control true \n walk 0 0 \n turn left \n expect direction Left";
 
 const Staging kScenes[] = {
@@ -50,6 +55,8 @@ const Staging kScenes[] = {
     {"MachineZoomIn", R"("IGCMachineZoomIn": {})",
      R"("rotateMachines": [{"name": "turner", "template": "machines/turner", "position": [8, 0, 0], "enableByPlayer": true}])",
      kWalkIn, 6.5f, kAllGivenBack},
+    {"Village", R"("IGCGodShadowVillage": {})", kLift, kWalkIn, 9,
+     "expect direction Back \n until player 8 8 0 \n wait 1 \n turn left \n expect direction Right"},
     {"GodDodge", R"("GodShadowTrigger": {"animType": "Dodge", "triggerOnce": true})", "", kWalkIn, 14,
      "expect control true \n expect direction Back"},
     {"GodCrystal", R"("IGCGodShadowCrystal": {})",
@@ -162,6 +169,20 @@ TEST_F(Scenes, TheHeadStatuesOpenTheWayAndKeepTheCamera) {
     EXPECT_FALSE(TheCamera().cameraEnabled || TheCamera().followEnabled);
 }
 
+TEST_F(Scenes, TheIntroRidesItsLiftAndThenShowsThePapers) {
+    PlayStage(kLift + R"(, "paperDialogs": [{"template": "story/paper", "position": [-8, 0, 0]}])");
+    TheGirl().object().SetPosition({8, 0, 0});
+    RunFrames(3);
+    Make(R"({"position": [8, 0, 0], )" + kVolume + R"("IGCIntro": {}})");
+    Drive("wait 1 \n expect control false");
+    EXPECT_EQ(InLevel("group").localScale(), kZero);
+
+    Drive("until control true 30 \n expect player 8 8 3");
+    EXPECT_EQ(InLevel("group").localScale(), kOne);
+    EXPECT_FLOAT_EQ(TheCamera().GetPerspFOV(), 40);
+    EXPECT_EQ(TheGirl().arrowMove->parent(), TheGirl().arrowOffset);
+}
+
 TEST_F(Scenes, TheLabsBarOnLiftsEndsWithItsLevel) {
     PlayStage("", R"({"position": [8, 9, 0], "template": {)" + kVolume + R"("IGCGodShadowLabA": {},
         "children": [{"name": "liftFloor", "BoxCollider": {}, "ElevatorFloorCollider": {}}]}})");
@@ -173,6 +194,21 @@ TEST_F(Scenes, TheLabsBarOnLiftsEndsWithItsLevel) {
     Drive("restart");
     EXPECT_TRUE(StateMachine::Instance().elevatorEnabledCamera);
     EXPECT_FALSE(TheGod().enabled() || TheGod().igcLab());
+}
+
+TEST_F(Scenes, TheTreeGodEmergesAndFollowsHerHeightOnlyWhileHeClimbs) {
+    PlayStage("", R"({"position": [8, 0, 0], "template": {)" + kVolume + R"(
+        "TreeGodStartTrigger": {"godShadowTrigger": "watch"}, "children": [{"name": "watch", "GodShadowTrigger": {}}]}},
+        {"position": [-8, 0, 0], "template": {)" +
+                      kVolume +
+                      R"("ShadowFollowTrigger": {"followOffset": 5, "checkFollowAnimation": true}}})");
+    Drive("walk 8 0 \n wait 7 \n walk -8 0 \n wait 3");
+    EXPECT_EQ(TheGod().object().Get<GodTreeMovement>()->positioner->localPosition().y, 0);
+    EXPECT_EQ(TheGod().object().position().y, 0);
+
+    TheGod().SetClimb(true);
+    RunSeconds(12);
+    EXPECT_NEAR(TheGod().object().position().y, 5, 0.1f);
 }
 
 TEST_F(Scenes, TheGodsHandsLetGoAndGripAgainAsSheCrossesHisTriggers) {
