@@ -40,7 +40,6 @@ export class Phone {
       if (/^(error|fault)\b|GL_INVALID|WebGL: /i.test(line.text())) phone.problems.push(line.text());
     });
     phone.devtools = await phone.page.context().newCDPSession(phone.page);
-    await phone.load();
     return phone;
   }
 
@@ -62,7 +61,7 @@ export class Phone {
   async status() {
     const {status, failure} = await this.page.evaluate(() => ({
       status: window.karnStatus?.() ?? {},
-      failure: document.getElementById('message').innerText,
+      failure: document.getElementById('message').textContent,
     }));
     if (failure) throw new Error(`the page says: ${failure}`);
     return status;

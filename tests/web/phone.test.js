@@ -35,6 +35,7 @@ async function turn(phone, dx, direction) {
 test('Karn on a phone', async (t) => {
   const phone = await Phone.open();
   t.after(() => phone.close());
+  await phone.load();
   const {page} = phone;
   const storedProgress = () => page.evaluate(async () => {
     await Module.storing;
