@@ -1,6 +1,8 @@
 #include "engine/content/fields.h"
 #include "engine/content/template.h"
+#include "engine/routine/scheduler.h"
 #include "engine/tween/tween.h"
+#include "game/control/player/char_player.h"
 #include "game/core/base_behavior.h"
 #include "game/core/level/level_manager.h"
 #include "game/core/level/level_records.h"
@@ -101,6 +103,29 @@ TEST_F(Levels, ChaptersLeadOnBackAndToTheEnd) {
     Drive("until screen credits \n expect level none \n wait 1 \n tap \n until screen start");
     EXPECT_TRUE(Logged("Last chapter reached."));
     EXPECT_EQ(ProgressManager::Instance().LastLevelPlayed(), "level_01_01");
+}
+
+TEST_F(Levels, DeletingTheLevelsSparesACrystalThatRestsOnAMachine) {
+    CharPlayer& player = CharPlayer::Instance();
+    player.SetArrowFly(true);
+    player.arrowFly->SetParent(manager().CurLevelTop());
+    manager().DeleteAllLevels(false);
+    RunFrames(1);
+    EXPECT_TRUE(player.arrowFly);
+}
+
+TEST_F(Levels, RestartsLeaveNothingBehind) {
+    constexpr int kRestarts = 20;
+    constexpr int kTitleTweens = 40;  // the title's rays come and go at random, also behind a level
+    const auto restart = [this] { Drive("restart \n wait 4"); };
+    restart();
+    const size_t objects = Service<Scene>().objectCount();
+    const size_t routines = Service<Scheduler>().count();
+    const int tweens = RunningTweenCount();
+    for (int i = 0; i < kRestarts; ++i) restart();
+    EXPECT_EQ(Service<Scene>().objectCount(), objects);
+    EXPECT_EQ(Service<Scheduler>().count(), routines);
+    EXPECT_LE(RunningTweenCount(), tweens + kTitleTweens);
 }
 
 TEST_F(Levels, ARecordWhoseTemplateLacksItsBehaviourFailsAndLeavesNothing) {

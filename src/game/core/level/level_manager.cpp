@@ -57,7 +57,9 @@ Ref<LevelData> LevelManager::FindLevel(std::string_view levelName) const {
 }
 
 void LevelManager::DeleteAllLevels(bool disable) {
+    // Neither she nor her crystal, which may be resting on a machine, must go with the level.
     CharPlayer::Instance().ResetParent();
+    CharPlayer::Instance().SetArrowFly(false);
     for (const Ref<Object>& level : levelRoot->children()) {
         if (disable) {
             level->SetActive(false);
