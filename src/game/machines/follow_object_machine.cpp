@@ -9,16 +9,6 @@
 #include "game/machines/platforms/base_platform.h"
 
 namespace karn {
-namespace {
-
-std::vector<std::string> NamesOf(const std::vector<Ref<Object>>& objects) {
-    std::vector<std::string> names;
-    names.reserve(objects.size());
-    for (const Ref<Object>& go : objects) names.push_back(go ? go->name : "");
-    return names;
-}
-
-}  // namespace
 
 void FollowObjectMachine::Describe(Fields& fields) {
     BaseMachine::Describe(fields);
@@ -103,8 +93,8 @@ void FollowObjectMachineData::DescribeSettings(Fields& fields) {
 void FollowObjectMachineData::GetData(Object& go) {
     BaseMachineData::GetData(go);
     const FollowObjectMachine& machine = *go.Get<FollowObjectMachine>();
-    if (!machine.followObjects.empty()) followObjectNames = NamesOf(machine.followObjects);
-    if (!machine.blockObjects.empty()) blockObjectNames = NamesOf(machine.blockObjects);
+    if (!machine.followObjects.empty()) followObjectNames = Utils::NamesOf(machine.followObjects);
+    if (!machine.blockObjects.empty()) blockObjectNames = Utils::NamesOf(machine.blockObjects);
 }
 
 }  // namespace karn

@@ -211,6 +211,43 @@ TEST_F(Scenes, TheTreeGodEmergesAndFollowsHerHeightOnlyWhileHeClimbs) {
     EXPECT_NEAR(TheGod().object().position().y, 5, 0.1f);
 }
 
+TEST_F(Scenes, ADodgeArmsItsCameraTriggerOnlyOnceHeHasShiedAway) {
+    PlayStage(R"("godShadowTriggers": [{"template": "triggers/god_shadow_direction", "position": [8, 0, 0],
+        "animType": "Dodge", "triggerOnce": true, "directions": ["Back"], "enable": false}])");
+    TheGod().SetEnabled(true);
+    const std::vector<CameraDirection>& allowed = StateMachine::Instance().enabledDirections;
+    Drive("approach 8 0 \n wait 3 \n expect control false \n expect direction Back");
+    EXPECT_TRUE(TheGod().dodge());
+    EXPECT_THAT(allowed, testing::Contains(CameraDirection::Back));
+
+    Drive("until control true 20 \n wait 1");
+    EXPECT_THAT(allowed, testing::Not(testing::Contains(CameraDirection::Back)));
+    EXPECT_NE(Status("direction"), "Back");
+    EXPECT_TRUE(TheCamera().cameraEnabled);
+    EXPECT_EQ(TheGirl().arrowMove->parent(), TheGirl().arrowOffset);
+}
+
+TEST_F(Scenes, AnyOtherOneTimeActionAppliesItsDirectionsOnceAsSheWalksIn) {
+    PlayStage(R"("godShadowTriggers": [{"template": "triggers/god_shadow_direction", "position": [8, 0, 0],
+        "animType": "Trap", "triggerOnce": true, "directions": ["Left"], "enable": false}])");
+    std::vector<CameraDirection>& allowed = StateMachine::Instance().enabledDirections;
+    Drive("walk 8 0");
+    EXPECT_THAT(allowed, testing::Not(testing::Contains(CameraDirection::Left)));
+
+    allowed.push_back(CameraDirection::Left);
+    Drive("walk 0 0 \n walk 8 0");
+    EXPECT_THAT(allowed, testing::Contains(CameraDirection::Left));
+}
+
+TEST_F(Scenes, TheEndingsDaylightFadesInWithTheCredits) {
+    PlayLevel("level_06_02");
+    const Material& beam = MaterialOf(InLevel("beam"));
+    Drive("wait 20");
+    EXPECT_EQ(beam.color().a, 0);
+    Drive("until screen credits \n wait 7.1");
+    EXPECT_EQ(beam.color().a, 1);
+}
+
 TEST_F(Scenes, TheGodsHandsLetGoAndGripAgainAsSheCrossesHisTriggers) {
     PlayStage(
         R"("godShadowTriggers": [

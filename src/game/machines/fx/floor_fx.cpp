@@ -1,5 +1,7 @@
 #include "game/machines/fx/floor_fx.h"
 
+#include <array>
+
 #include "engine/content/fields.h"
 #include "engine/graphics/graphics_tweens.h"
 #include "engine/graphics/renderer.h"
@@ -23,6 +25,8 @@ constexpr float kBandDelay = 0.06f;
 }  // namespace
 
 void FloorFx::Describe(Fields& fields) {
+    fields("worldbColors", worldbColors);
+    fields("worldbDesatColors", worldbDesatColors);
     fields("worldbRenderers", worldbRenderers);
     fields("isReady", isReady);
 }
@@ -35,11 +39,9 @@ void FloorFx::OnEnabled() {
 }
 
 void FloorFx::Setup() {
-    if (worldbColors || worldbRenderers.empty()) return;
-    Palette palette;
-    for (size_t band = 0; band < kBands.size(); ++band)
-        palette[band] = worldbRenderers[0]->sharedMaterial().GetColor(kBands[band]);
-    worldbColors = palette;
+    if (worldbDesatColors.empty()) worldbDesatColors.assign(kSteppedOn.begin(), kSteppedOn.end());
+    if (!worldbColors.empty() || worldbRenderers.empty()) return;
+    for (const std::string_view band : kBands) worldbColors.push_back(worldbRenderers[0]->sharedMaterial().GetColor(band));
 }
 
 void FloorFx::SetIsReadyWithFloorColor(bool state) {
@@ -59,10 +61,10 @@ void FloorFx::SetWorldbFloor(bool shouldDesat) {
 }
 
 void FloorFx::SetCrystalColors(Renderer& renderer, bool shouldDesat) {
-    if (!worldbColors) return;
-    const Palette& palette = shouldDesat ? kSteppedOn : *worldbColors;
+    if (worldbColors.empty()) return;
+    const std::vector<Color>& palette = shouldDesat ? worldbDesatColors : worldbColors;
     for (size_t band = 0; band < kBands.size(); ++band) {
-        TweenColor(renderer.material(), kBands[band], palette[band], kBandDur)
+        TweenColor(renderer.material(), kBands[band], palette.at(band), kBandDur)
             .Ease(Ease::InExpo)
             .Delay(kBandDelay * static_cast<float>(band));
     }

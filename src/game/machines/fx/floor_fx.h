@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -15,6 +13,9 @@ class Renderer;
 /// does nothing. It sits on the object of the tile's `FloorCollider`.
 class FloorFx : public Behaviour {
 public:
+    // Five colours each. Left out, they are the first renderer's own and a dark grey set.
+    std::vector<Color> worldbColors;
+    std::vector<Color> worldbDesatColors;
     std::vector<Ref<Renderer>> worldbRenderers;
     bool isReady = true;  // may darken
 
@@ -32,15 +33,11 @@ public:
     void SetCrystalColors(Renderer& renderer, bool shouldDesat);
 
 private:
-    using Palette = std::array<Color, 5>;
-
     void OnEnabled() override;
     void OnStarted() override { SetWorldbFloor(ShouldDesat); }
     void Setup();
     void OnPlayerEntered() { SetWorldbFloor(true); }
     void OnPlayerExited() { SetWorldbFloor(false); }
-
-    std::optional<Palette> worldbColors;  // the authored ones
 };
 
 /// A crystal ornament that takes the colours of the tile its volume touches.

@@ -27,7 +27,7 @@ void MachineFX::SetMeshScale(bool state, bool blend) {
     }
 }
 
-void MachineFX::SaturateEveryMaterial(bool state, bool blend) {
+void MachinePendulumFx::SetSaturation(bool state, bool blend) {
     for (const Ref<Renderer>& mesh : SaturableMeshes()) {
         for (const Ref<Material>& material : mesh->materials())
             Saturate(*material, state ? 0 : desat, Tint(state), blend);
@@ -36,7 +36,7 @@ void MachineFX::SaturateEveryMaterial(bool state, bool blend) {
 
 void MachinePendulumFx::SetStateChanged(bool state, bool blend) {
     if (!GameCamera::Instance().IsPowerWallChapter()) return;
-    SaturateEveryMaterial(state, blend);
+    SetSaturation(state, blend);
     SetActiveGlows(state, blend, 0.1f);
     object().Get<PendulumMachine>()->PlaySound(state ? "pendulum_on" : "pendulum_off");
 }

@@ -12,10 +12,6 @@ public:
     void Describe(Fields& fields) override;
     void SetStateChanged(bool state, bool blend) override;
 
-protected:
-    /// For meshes of several materials, which all follow the first.
-    void SaturateEveryMaterial(bool state, bool blend);
-
 private:
     void SetMeshScale(bool state, bool blend);
 };
@@ -24,6 +20,10 @@ private:
 class MachinePendulumFx : public MachineFX {
 public:
     void SetStateChanged(bool state, bool blend) override;
+
+private:
+    /// Its meshes have several materials, which all follow the first.
+    void SetSaturation(bool state, bool blend);
 };
 
 }  // namespace karn

@@ -91,8 +91,10 @@ void PlatformLimitFx::UpdateExpandedCenterColor(bool blend) {
     } else {
         SetPlatformGlows(lit, blend);
     }
-    for (const Ref<Renderer>& mesh : SaturableMeshes())
-        Saturate(mesh->material(), greyness, Tint(lit), blend);
+    for (const Ref<Renderer>& mesh : SaturableMeshes()) {
+        TweenFloat(mesh->material(), "_Desat", greyness, kBlendDur);
+        TweenColor(mesh->material(), Tint(lit), blend ? kBlendDur : 0);
+    }
 }
 
 }  // namespace karn

@@ -45,9 +45,23 @@ void TempScrewFx::FindObjects() {
 
 void TempScrewFx::SetStateChanged(bool state, bool /*blend*/) {
     if (!GameCamera::Instance().IsPowerWallChapter()) return;
-    SaturateEveryMaterial(state, false);
-    for (const Ref<Object>& glow : glows) glow->SetActive(state);
+    SetSaturation(state, false);
     translateMachine->PlaySound(state ? "screw_on" : "screw_off");
+}
+
+// A blend leaves the colours to the preview.
+void TempScrewFx::SetSaturation(bool state, bool blend) {
+    const float greyness = state ? 0 : desat;
+    for (const Ref<Renderer>& mesh : SaturableMeshes()) {
+        for (const Ref<Material>& material : mesh->materials()) {
+            if (blend) {
+                TweenFloat(*material, "_Desat", greyness, kBlendDur);
+            } else {
+                Saturate(*material, greyness, Tint(state), false);
+            }
+        }
+    }
+    for (const Ref<Object>& glow : glows) glow->SetActive(state);
 }
 
 void TempScrewFx::OnMachineMoving() {
@@ -81,10 +95,11 @@ void TempScrewFx::DoMove(int last, int next) {
     TweenScale(directionPole, next != last ? Vec3{1, from.y - to.y, 1} : kZero, kBlendDur);
     particleGroup->SetPosition((from + to) / 2);
 
-    if (to.y <= from.y) TweenPositionY(bottomMesh, to.y, kBlendDur);
-    if (to.y >= from.y) TweenPositionY(topGroup, to.y, kBlendDur);
-    ShowParticles(to.y != from.y ? direction : 0);
-    if (to.y != from.y) translateMachine->PlayScrewSound();
+    const float rise = Marker(next).ObjTransform().localPosition().y - Marker(last).ObjTransform().localPosition().y;
+    if (rise <= 0) TweenPositionY(bottomMesh, to.y, kBlendDur);
+    if (rise >= 0) TweenPositionY(topGroup, to.y, kBlendDur);
+    ShowParticles(rise != 0 ? direction : 0);
+    if (rise != 0) translateMachine->PlayScrewSound();
 
     const bool atEndStop = next == last && (last == 0 || last + 1 == static_cast<int>(indicators.size()));
     SetMeshColor(!atEndStop);

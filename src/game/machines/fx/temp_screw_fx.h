@@ -30,6 +30,7 @@ public:
 private:
     void OnEnabled() override;
     void FindObjects();
+    void SetSaturation(bool state, bool blend);
     void CameraRotatingEvent();
     void CheckMove();
     void DoMove(int last, int next);

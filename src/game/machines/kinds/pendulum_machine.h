@@ -16,6 +16,8 @@ public:
     void Describe(Fields& fields) override;
     void OnEnabled() override;
     void SetHasPlayer(bool state) override;
+    /// A pendulum has no loose parts to shake.
+    void ShakeParts(float /*dur*/) {}
 
 protected:
     void SetDefaultStates() override;

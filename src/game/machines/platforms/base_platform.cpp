@@ -90,8 +90,8 @@ void BasePlatform::SetParticleState(Ref<Object> group, bool state) {
     }
 }
 
-float BasePlatform::GetRandomMult(Vec2 range) {
-    return range.x == range.y ? range.x : RandomFloat(range.x, range.y);
+float BasePlatform::GetRandomMult(float x1, float x2) {
+    return x1 == x2 ? x1 : RandomFloat(x1, x2);
 }
 
 }  // namespace karn

@@ -19,7 +19,9 @@ void PlatformSplitter::Describe(Fields& fields) {
     fields("_activatingPSs", _activatingPSs);
     fields("_highLightColor", _highLightColor);
     fields("_meshGroup", _meshGroup);
+    fields("_defaultColors", _defaultColors);
     fields("_coloredMeshes", _coloredMeshes);
+    fields("_defaultColoredMeshes", _defaultColoredMeshes);
 }
 
 void PlatformSplitter::Init() {

@@ -19,9 +19,13 @@ public:
     float _preDur = 0.3f;
     float _splitDur = 0.3f;
     std::vector<Ref<ParticleSystem>> _activatingPSs;
-    Color _highLightColor;
     Ref<Object> _meshGroup;  // optional; flinches before the parts move
+
+    // Content may give these, but they do not show.
+    Color _highLightColor;
+    std::vector<Color> _defaultColors;
     std::vector<Ref<Renderer>> _coloredMeshes;
+    std::vector<Color> _defaultColoredMeshes;
 
     void Describe(Fields& fields) override;
     void Init() override;

@@ -80,7 +80,7 @@ void RotatePlatform::Split(size_t groupId, bool playParticles, float mult, float
             .Ease(Ease::InOutBack);
         TweenScale(part.object, {scaleX, 1, scaleZ}, dur);
     }
-    if (dur > 0 && playParticles) SetParticleState(partGroups[groupId].particleGroup, true);
+    if (dur > 0 && playParticles) SetParticleState(partGroups[groupId], true);
 }
 
 void RotatePlatform::Reset(size_t groupId, float dur) {

@@ -14,6 +14,8 @@ public:
     std::vector<CameraDirection> enableWalls;
 
     void Describe(Fields& fields) override;
+    /// Its action, retired with it.
+    void DoIt() {}
 
 private:
     void OnVolumeEntered(Collider& col) override;

@@ -132,7 +132,8 @@ Routine GodShadow::DodgeRoutine(float dur) {
 
     // The camera stays locked: what it may do next is up to the level's dodge triggers.
     OnDodgeTurnCamera.Raise();
-    SwellCrystal(1, 0.2f);
+    TweenScale(crystal, kOne, 0.2f);
+    TweenRotation(crystal, kZero, 0.2f);
     TheGirl().SetArrowPSEnabled(false);
     TheShake().SetMassShakeStep(-0.1f);
     TheShake().SetEnabled(false);

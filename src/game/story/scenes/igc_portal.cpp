@@ -85,8 +85,9 @@ Routine IGCPortalOut::TriggerRoutine() {
     co_await Seconds(2.1f);
 
     TheGirl().SetHasLightMesh(false);
-    co_await GiveControlBack();
+    co_await RestoreFraming();
     TheGirl().DisableAllCustomAnims();
+    GiveControl();
 }
 
 }  // namespace karn
