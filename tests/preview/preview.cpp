@@ -70,7 +70,8 @@ void RunUntil(double seconds) {
 
 void Pose(Object& subject, const std::string& clip, float seconds) {
     bool found = false;
-    for (const Ref<Animator>& animator : subject.GetAllBelow<Animator>()) found |= animator->Pose(clip, seconds);
+    for (const Ref<Animator>& animator : subject.GetAllBelow<Animator>())
+        found |= animator->Pose(clip, seconds);
     if (!found) throw ContentError(Format("No animator has a clip \"{}\".", clip));
 }
 
@@ -91,7 +92,8 @@ Screenshot Preview(const PreviewOptions& options, GlRenderer& renderer) {
     if (!options.palette.empty()) {
         Object& lender = MakeStill(options.palette);
         lender.Walk([](Object& object) {
-            for (const auto& part : object.components()) part->Switch(dynamic_cast<Atmosphere*>(part.get()) != nullptr);
+            for (const auto& part : object.components())
+                part->Switch(dynamic_cast<Atmosphere*>(part.get()) != nullptr);
             return true;
         });
     }
@@ -122,7 +124,8 @@ Screenshot Preview(const PreviewOptions& options, GlRenderer& renderer) {
     // Models stand side by side in narrow frames; whole views go two to a row.
     const int count = static_cast<int>(options.yaws.size() * options.times.size());
     const int columns = std::min(count, options.gameView ? 2 : 4);
-    const int width = options.gameView || count == 1 ? options.width : std::min(options.width, options.height * 3 / 4);
+    const int width =
+        options.gameView || count == 1 ? options.width : std::min(options.width, options.height * 3 / 4);
     Screenshot sheet{width * columns, options.height * ((count + columns - 1) / columns)};
     sheet.pixels.resize(size_t{4} * sheet.width * sheet.height);
 
@@ -133,10 +136,13 @@ Screenshot Preview(const PreviewOptions& options, GlRenderer& renderer) {
         for (const float yaw : options.yaws) {
             pivot.SetEuler({0, yaw, 0});
             const float shown = static_cast<float>(width) / static_cast<float>(options.width);
-            camera.focusDistance = (options.gameView ? kGameDistance : FittingDistance(camera, bounds, focus, shown)) / options.zoom;
+            camera.focusDistance =
+                (options.gameView ? kGameDistance : FittingDistance(camera, bounds, focus, shown)) /
+                options.zoom;
             camera.object().SetPosition(focus - camera.object().forward() * camera.focusDistance);
             renderer.DrawOffscreen(options.width, options.height);
-            Paste(renderer.ReadFrame(), width, sheet, place % columns * width, place / columns * options.height);
+            Paste(renderer.ReadFrame(), width, sheet, place % columns * width,
+                  place / columns * options.height);
             ++place;
         }
     }

@@ -46,8 +46,10 @@ void AddCone(Geometry& shape, const LightBeam& beam, float width, float alpha) {
         for (int side = 0; side <= kSides; ++side) {
             const float degrees = 360.0f * static_cast<float>(side) / kSides;
             const Vec3 outward{CosDegrees(degrees), SinDegrees(degrees), 0};
-            shape.vertices.push_back(
-                {pose.Point(outward * radius + kForward * (beam.fadeEnd * along)), pose.Vector(outward), {}, color});
+            shape.vertices.push_back({pose.Point(outward * radius + kForward * (beam.fadeEnd * along)),
+                                      pose.Vector(outward),
+                                      {},
+                                      color});
         }
         if (ring > 0) JoinRows(shape, kSides + 1);
     }
@@ -61,7 +63,8 @@ Geometry ShapeOf(const SpriteRenderer& sprite, const Object& eye) {
                                     : object.localToWorld();
     frame.x *= sprite.size().x;
     frame.y *= sprite.size().y;
-    if (sprite.billboard && !sprite.sprite && sprite.figure == Figure::Glow) frame = DrawnNearer(frame, eye.position());
+    if (sprite.billboard && !sprite.sprite && sprite.figure == Figure::Glow)
+        frame = DrawnNearer(frame, eye.position());
     frame.origin -= frame.Vector(ToVec3(sprite.pivot));
     Geometry shape;
     AddQuad(shape, frame, {.color = sprite.color}, sprite.flipX);
@@ -77,7 +80,8 @@ Geometry ShapeOf(const RibbonRenderer& ribbon, const Object& eye) {
         const float along = static_cast<float>(i) / static_cast<float>(last);
         const Vec3 toEye = Normalized(eye.position() - points[i]);
         const Vec3 heading = points[std::min(i + 1, last)] - points[i == 0 ? 0 : i - 1];
-        const Vec3 half = Normalized(Cross(heading, toEye)) * (ribbon.width * ribbon.widthAlong.Evaluate(along) / 2);
+        const Vec3 half =
+            Normalized(Cross(heading, toEye)) * (ribbon.width * ribbon.widthAlong.Evaluate(along) / 2);
         const Color color = ribbon.colorAlong.Evaluate(along);
         shape.vertices.push_back({points[i] - half, toEye, {along, 0}, color});
         shape.vertices.push_back({points[i] + half, toEye, {along, 1}, color});
@@ -94,14 +98,15 @@ Geometry ShapeOf(const ParticleSystem& system, const Object& eye) {
     for (const Particle& particle : system.particles()) {
         const float age = particle.age / particle.lifetime;
         const float size = particle.size * system.sizeOverLife.Evaluate(age) * scale;
-        Affine frame = Affine::From(space.Point(particle.position), facing * Quat::AngleAxis(particle.angle, kForward),
-                                    Vec3::All(size));
+        Affine frame = Affine::From(space.Point(particle.position),
+                                    facing * Quat::AngleAxis(particle.angle, kForward), Vec3::All(size));
         if (const Vec3 way = space.Vector(particle.velocity) * system.stretch; way != kZero) {
             frame.y = way + Normalized(way) * size;
             frame.x = Normalized(Cross(way, eye.forward())) * size;
         }
         frame.origin -= (frame.x + frame.y) / 2;
-        AddQuad(shape, frame, {.color = system.color * system.colorOverLife.Evaluate(age), .paint = system.paint});
+        AddQuad(shape, frame,
+                {.color = system.color * system.colorOverLife.Evaluate(age), .paint = system.paint});
     }
     return shape;
 }

@@ -18,7 +18,8 @@ Screenshot Read(const Surface& surface) {
     surface.Bind();
     glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
     FlipRows(shot.pixels, shot.height);
-    for (size_t alpha = kChannels - 1; alpha < shot.pixels.size(); alpha += kChannels) shot.pixels[alpha] = UINT8_MAX;
+    for (size_t alpha = kChannels - 1; alpha < shot.pixels.size(); alpha += kChannels)
+        shot.pixels[alpha] = UINT8_MAX;
     return shot;
 }
 
@@ -56,8 +57,9 @@ struct GlRenderer::Passes {
         for (const Ref<Camera>& camera : std::vector(Camera::AllLive())) {
             const Ref<RenderTexture> target = camera->target;
             if (!target || target->format() != RenderTexture::Format::Color) continue;
-            const Surface& surface = textures.SurfaceOf(*target, std::clamp(target->width(), 1, frame.width()),
-                                                        std::clamp(target->height(), 1, frame.height()));
+            const Surface& surface =
+                textures.SurfaceOf(*target, std::clamp(target->width(), 1, frame.width()),
+                                   std::clamp(target->height(), 1, frame.height()));
             Paint(*camera, surface, frame.width(), frame.height());
         }
     }
@@ -87,7 +89,8 @@ void GlRenderer::DrawOffscreen(int width, int height) {
 }
 
 void GlRenderer::Draw(const Viewport& viewport) {
-    DrawOffscreen(viewport.turned ? viewport.height : viewport.width, viewport.turned ? viewport.width : viewport.height);
+    DrawOffscreen(viewport.turned ? viewport.height : viewport.width,
+                  viewport.turned ? viewport.width : viewport.height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);

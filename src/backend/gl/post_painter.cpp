@@ -19,7 +19,8 @@ Vec2 TexelOf(const Surface& surface) {
 float PostPainter::GlowOf(const Camera& camera) {
     const Ref<Material> material = camera.imageMaterial();
     if (!material || !GetGlobalTexture("_GlowTex") || !GetGlobalTexture("_GlowDepth")) return 0;
-    return material->GetFloat("_Strength") * Lerp(kRestingGlow, kTurningGlow, Clamp01(GetGlobalFloat("_Rotating")));
+    return material->GetFloat("_Strength") *
+           Lerp(kRestingGlow, kTurningGlow, Clamp01(GetGlobalFloat("_Rotating")));
 }
 
 void PostPainter::Paint(const Camera& camera, const Surface& scene, const Surface& target) {
@@ -82,7 +83,8 @@ void PostPainter::Finish(const Surface& scene, const PostProcessVolume& volume, 
     _finish.Set("uSpills", spills ? 1.0f : 0.0f);
     _finish.Set("uBulge", volume.lensDistortion.enabled ? volume.lensDistortion.intensity / 100 : 0);
     _finish.Set("uGrading", grading.lift.WithAlpha(1 + grading.saturation / 100));
-    _finish.Set("uVignette", volume.vignette.color.WithAlpha(volume.vignette.enabled ? volume.vignette.intensity : 0));
+    _finish.Set("uVignette",
+                volume.vignette.color.WithAlpha(volume.vignette.enabled ? volume.vignette.intensity : 0));
     _triangle.Draw(_stats);
 }
 

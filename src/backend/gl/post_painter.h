@@ -15,7 +15,8 @@ class PostPainter {
 public:
     PostPainter(Textures& textures, DrawStats& stats) : _textures(textures), _stats(stats) {}
 
-    /// How much of the glow cameras' picture is added to this camera's now. Above 0 it takes the scene's depth.
+    /// How much of the glow cameras' picture is added to this camera's now. Above 0 it takes the scene's
+    /// depth.
     static float GlowOf(const Camera& camera);
 
     void Paint(const Camera& camera, const Surface& scene, const Surface& target);

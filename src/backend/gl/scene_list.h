@@ -37,7 +37,9 @@ class SceneList {
 public:
     void Gather(const SceneView& view);
 
-    const std::vector<DrawItem>& items(DrawItem::Stage stage) const { return _stages[static_cast<size_t>(stage)]; }
+    const std::vector<DrawItem>& items(DrawItem::Stage stage) const {
+        return _stages[static_cast<size_t>(stage)];
+    }
     const std::vector<DrawItem>& shadowCasters() const { return _casters; }
     const VertexStore& storeOf(DrawItem::Stage stage) const {
         return stage == DrawItem::Stage::Transparent ? _passing : _lasting;
@@ -57,7 +59,8 @@ private:
     void AddFlat(const Renderer& renderer, const SceneView& view);
     void AddParticlesAndBeams(const SceneView& view);
     /// None when it is empty or out of sight.
-    DrawItem* AddEffect(Geometry shape, const Material& material, const Object& object, const SceneView& view);
+    DrawItem* AddEffect(Geometry shape, const Material& material, const Object& object,
+                        const SceneView& view);
     void Sort();
 
     VertexStore::Entry CopyOf(const Mesh& mesh);

@@ -25,7 +25,19 @@ public:
     void BeginFrame() { _listedFor = nullptr; }
 
 private:
-    enum class Kind { Toon, DetailedToon, Crystal, ClearCrystal, Water, Flat, Depth, Shadow, Outline, Sky, Count };
+    enum class Kind {
+        Toon,
+        DetailedToon,
+        Crystal,
+        ClearCrystal,
+        Water,
+        Flat,
+        Depth,
+        Shadow,
+        Outline,
+        Sky,
+        Count
+    };
 
     /// The indices of one pass, which are sent again only when its items change.
     struct Pass {
@@ -61,7 +73,8 @@ private:
     void PaintTransparent();
 
     /// Makes `_runs` of the items that the camera draws, all of one `kind` if given, and binds their indices.
-    void Prepare(Pass& pass, const std::vector<DrawItem>& items, const VertexStore& store, std::optional<Kind> kind = {});
+    void Prepare(Pass& pass, const std::vector<DrawItem>& items, const VertexStore& store,
+                 std::optional<Kind> kind = {});
     void Prepare(DrawItem::Stage stage, std::optional<Kind> kind = {});
     void SendIndices(Pass& pass, bool always);
     void DrawRuns(std::optional<Kind> kind = {}, int instances = 1);

@@ -10,7 +10,7 @@ namespace karn {
 namespace {
 
 constexpr Color kTurningDusk{0.32f, 0.31f, 0.46f};
-constexpr float kShadowDepth = 90;                  // either way from the focus, along the light
+constexpr float kShadowDepth = 90;  // either way from the focus, along the light
 constexpr float kLongestShadow = 24;
 constexpr double kTimeWrap = 3600;  // seconds; keeps the shaders' clock precise
 
@@ -30,7 +30,8 @@ SceneView::Matrix Perspective(const Object& eye, Vec2 slope, float nearClip, flo
 std::vector<const Light*> ShiningLights(bool directional) {
     std::vector<const Light*> lights;
     for (const Ref<Light>& light : Light::AllLive()) {
-        if (light->intensity > 0 && (light->type == Light::Type::Directional) == directional) lights.push_back(light.get());
+        if (light->intensity > 0 && (light->type == Light::Type::Directional) == directional)
+            lights.push_back(light.get());
     }
     return lights;
 }
@@ -46,7 +47,8 @@ SceneView::SceneView(const Camera& camera, int width, int height)
     _uniforms.right = {eye.right(), camera.slope().x / camera.slope().y};
     _uniforms.forward = {Normalized(eye.forward().WithY(0)), 0};
     _uniforms.focus = {_focus, Clamp01(GetGlobalFloat("_Rotating"))};
-    _uniforms.screen = {1 / static_cast<float>(width), 1 / static_cast<float>(height), lens.nearClip, lens.farClip};
+    _uniforms.screen = {1 / static_cast<float>(width), 1 / static_cast<float>(height), lens.nearClip,
+                        lens.farClip};
     const GlobalVector girl = GetGlobalVector("_KarnPosWS");
     _uniforms.girl = {girl.xyz, girl.w};
     ReadAir();
@@ -73,13 +75,16 @@ void SceneView::ReadAir() {
     _uniforms.sky = atDusk(air.sky, 0.3f).WithAlpha(air.horizon);
     _uniforms.haze = atDusk(air.haze, 0.7f).WithAlpha(air.distanceHaze);
     _uniforms.hazeRanges = {level + air.hazeTop, level + air.hazeBottom, air.distanceStart, air.distanceEnd};
-    _uniforms.shade = Color{shaded(air.shade.r, air.wall.r), shaded(air.shade.g, air.wall.g), shaded(air.shade.b, air.wall.b)};
-    for (size_t i = 0; i < _uniforms.palette.size(); ++i) _uniforms.palette[i] = air.ColorOf(static_cast<Paint>(i));
+    _uniforms.shade = Color{shaded(air.shade.r, air.wall.r), shaded(air.shade.g, air.wall.g),
+                            shaded(air.shade.b, air.wall.b)};
+    for (size_t i = 0; i < _uniforms.palette.size(); ++i)
+        _uniforms.palette[i] = air.ColorOf(static_cast<Paint>(i));
 }
 
 void SceneView::ReadSuns() {
     std::vector<const Light*> suns = ShiningLights(true);
-    std::stable_sort(suns.begin(), suns.end(), [](const Light* a, const Light* b) { return a->intensity > b->intensity; });
+    std::stable_sort(suns.begin(), suns.end(),
+                     [](const Light* a, const Light* b) { return a->intensity > b->intensity; });
     suns.resize(std::min(suns.size(), kSuns));
     for (size_t i = 0; i < suns.size(); ++i) {
         _uniforms.sunDirections[i] = {-suns[i]->object().forward(), 0};
@@ -97,7 +102,8 @@ void SceneView::LayOutShadows(Quat sun) {
     const float texel = 2 * _shadowRadius / kShadowMapSize;
     Vec3 centre = sun.inverse() * _focus;
     centre = sun * Vec3{std::round(centre.x / texel) * texel, std::round(centre.y / texel) * texel, centre.z};
-    _uniforms.toShadow = {Row(sun * kRight, centre, 1 / _shadowRadius), Row(sun * kUp, centre, 1 / _shadowRadius),
+    _uniforms.toShadow = {Row(sun * kRight, centre, 1 / _shadowRadius),
+                          Row(sun * kUp, centre, 1 / _shadowRadius),
                           Row(sun * kForward, centre, 1 / kShadowDepth), Vec4{kZero, 1}};
     _uniforms.lighting.y = texel;
 }
@@ -117,7 +123,8 @@ void SceneView::ReadLamps() {
         return lamp->range <= 0 || !Sees({lamp->object().position(), Vec3::All(lamp->range)});
     });
     std::stable_sort(lamps.begin(), lamps.end(), [this](const Light* a, const Light* b) {
-        return Distance(a->object().position(), _focus) - a->range < Distance(b->object().position(), _focus) - b->range;
+        return Distance(a->object().position(), _focus) - a->range <
+               Distance(b->object().position(), _focus) - b->range;
     });
     lamps.resize(std::min(lamps.size(), kLamps));
     for (size_t i = 0; i < lamps.size(); ++i) {
@@ -125,8 +132,9 @@ void SceneView::ReadLamps() {
         constexpr float kAllRound = -3;  // far enough below any cosine for the cone's soft edge too
         _uniforms.lampPlaces[i] = {lamp.object().position(), 1 / lamp.range};
         _uniforms.lampColors[i] = lamp.color * lamp.intensity;
-        _uniforms.lampCones[i] = {lamp.object().forward(),
-                                  lamp.type == Light::Type::Spot ? CosDegrees(lamp.spotAngle / 2) : kAllRound};
+        _uniforms.lampCones[i] = {lamp.object().forward(), lamp.type == Light::Type::Spot
+                                                               ? CosDegrees(lamp.spotAngle / 2)
+                                                               : kAllRound};
     }
     _uniforms.lighting.x = static_cast<float>(lamps.size());
 }
@@ -139,7 +147,8 @@ void SceneView::ReadProjector() {
     if (!_projected) return;
     const float slope = std::tan(std::clamp(projector.fieldOfView, 1.0f, 179.0f) / 2 * kRadiansPerDegree);
     constexpr float kNearClip = 0.1f;
-    _uniforms.toProjector = Perspective(projector.object(), {slope * projector.aspect, slope}, kNearClip, projector.farClip);
+    _uniforms.toProjector =
+        Perspective(projector.object(), {slope * projector.aspect, slope}, kNearClip, projector.farClip);
     _uniforms.projectorColor = projector.material->color();
 }
 

@@ -17,8 +17,8 @@ void Surface::Fit(const Layout& layout) {
     _storage.emplace();
     Bind();
     Attach(GL_COLOR_ATTACHMENT0, layout.color, _storage->color, _storage->colorSamples);
-    Attach(layout.depth == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT, layout.depth,
-           _storage->depth, _storage->depthSamples);
+    Attach(layout.depth == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+           layout.depth, _storage->depth, _storage->depthSamples);
 }
 
 void Surface::Attach(GLenum attachment, GLenum format, GLuint texture, GLuint samples) const {
@@ -28,7 +28,8 @@ void Surface::Attach(GLenum attachment, GLenum format, GLuint texture, GLuint sa
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, _layout.samples, format, width(), height());
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, samples);
     } else {
-        AllocateTexture(texture, format, width(), height(), attachment == GL_COLOR_ATTACHMENT0 ? GL_LINEAR : GL_NEAREST);
+        AllocateTexture(texture, format, width(), height(),
+                        attachment == GL_COLOR_ATTACHMENT0 ? GL_LINEAR : GL_NEAREST);
         glBindTexture(GL_TEXTURE_2D, 0);
         glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
     }

@@ -26,7 +26,8 @@ void Upload(GLuint texture, int width, int height, std::vector<uint8_t> pixels) 
 void FlipRows(std::vector<uint8_t>& pixels, int height) {
     const auto row = static_cast<std::ptrdiff_t>(pixels.size()) / std::max(height, 1);
     for (int y = 0; y < height / 2; ++y)
-        std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row, pixels.end() - (y + 1) * row);
+        std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row,
+                         pixels.end() - (y + 1) * row);
 }
 
 Textures::Textures() {

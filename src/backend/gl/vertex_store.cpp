@@ -27,7 +27,8 @@ VertexStore::VertexStore() {
     GLuint location = 0;
     const auto attribute = [&location](GLint count, GLenum type, bool normalised, size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, count, type, normalised, sizeof(Packed), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(location++, count, type, normalised, sizeof(Packed),
+                              reinterpret_cast<void*>(offset));
     };
     attribute(3, GL_FLOAT, false, offsetof(Packed, position));
     attribute(2, GL_FLOAT, false, offsetof(Packed, uv));
@@ -40,11 +41,12 @@ VertexStore::Entry VertexStore::Add(const std::vector<Vertex>& vertices) {
     const Entry entry{static_cast<uint32_t>(_records.size()), static_cast<uint32_t>(_vertices.size())};
     _records.emplace_back();
     for (const Vertex& v : vertices) {
-        _vertices.push_back({v.position,
-                             v.uv,
-                             {PackColor(v.color.r), PackColor(v.color.g), PackColor(v.color.b), PackColor(v.color.a)},
-                             {PackUnit(v.normal.x), PackUnit(v.normal.y), PackUnit(v.normal.z), PackUnit(v.emissive)},
-                             {static_cast<uint16_t>(entry.record), static_cast<uint16_t>(v.paint)}});
+        _vertices.push_back(
+            {v.position,
+             v.uv,
+             {PackColor(v.color.r), PackColor(v.color.g), PackColor(v.color.b), PackColor(v.color.a)},
+             {PackUnit(v.normal.x), PackUnit(v.normal.y), PackUnit(v.normal.z), PackUnit(v.emissive)},
+             {static_cast<uint16_t>(entry.record), static_cast<uint16_t>(v.paint)}});
     }
     return entry;
 }

@@ -33,8 +33,8 @@ Tween TweenColor(Material& material, Color end, float seconds) {
 }
 
 Tween TweenOffset(Material& material, std::string_view property, Vec2 end, float seconds) {
-    return TweenProperty<Vec2>(material, property, &Material::GetTextureOffset, &Material::SetTextureOffset, end,
-                               seconds);
+    return TweenProperty<Vec2>(material, property, &Material::GetTextureOffset, &Material::SetTextureOffset,
+                               end, seconds);
 }
 
 Tween TweenOffset(Material& material, Vec2 end, float seconds) {

@@ -112,7 +112,8 @@ void Material::LoadValue(const Value& value, Fields& fields) {
         _values = Material(chosen)._values;
     }
     for (size_t i = 0; i < value.keys.size(); ++i) {
-        if (value.keys[i] != "base" && value.keys[i] != "shader") ReadProperty(value.keys[i], value.items[i], fields);
+        if (value.keys[i] != "base" && value.keys[i] != "shader")
+            ReadProperty(value.keys[i], value.items[i], fields);
     }
     _loading = false;
 }

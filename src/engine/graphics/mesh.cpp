@@ -15,7 +15,8 @@ void Geometry::Append(const Geometry& other, const Affine& pose) {
         vertices.push_back(vertex);
     }
     for (const uint32_t index : other.indices) indices.push_back(first + index);
-    if (mirrored) std::reverse(indices.end() - static_cast<std::ptrdiff_t>(other.indices.size()), indices.end());
+    if (mirrored)
+        std::reverse(indices.end() - static_cast<std::ptrdiff_t>(other.indices.size()), indices.end());
 }
 
 Bounds Geometry::Measure() const {

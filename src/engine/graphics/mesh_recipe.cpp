@@ -31,11 +31,13 @@ std::optional<Coat> ReadCoat(std::string_view name, const Value& value, Fields& 
         return coat;
     }
     const size_t star = value.text.find('*');
-    fields.ReadNamed(name, {.kind = Value::kText, .text = value.text.substr(0, star), .file = value.file}, coat.paint);
+    fields.ReadNamed(name, {.kind = Value::kText, .text = value.text.substr(0, star), .file = value.file},
+                     coat.paint);
     if (star == std::string::npos) return coat;
     char* end = nullptr;
     const float factor = std::strtof(value.text.c_str() + star + 1, &end);
-    if (*end != 0 || !(factor > 0)) fields.Fail(value, Format("\"{}\" needs a number after the star", value.text));
+    if (*end != 0 || !(factor > 0))
+        fields.Fail(value, Format("\"{}\" needs a number after the star", value.text));
     coat.color = (kWhite * factor).WithAlpha(1);
     return coat;
 }
@@ -53,7 +55,8 @@ std::vector<Vec2> Arc(Vec2 centre, float radius, float from, float to, int steps
 /// A random direction that is the same for corners that lie together, so that a surface stays closed.
 Vec3 Jolt(Vec3 place) {
     uint64_t seed = 0;
-    for (int axis = 0; axis < 3; ++axis) seed = seed * 1'000'003 + static_cast<uint64_t>(RoundToInt(place[axis] * 97.3f));
+    for (int axis = 0; axis < 3; ++axis)
+        seed = seed * 1'000'003 + static_cast<uint64_t>(RoundToInt(place[axis] * 97.3f));
     return RandomSequence(seed).UnitVector();
 }
 
@@ -121,7 +124,8 @@ private:
 
     Rounding Round(int sides, bool smooth) const {
         const Rounding rounding{_sides.value_or(sides), _smooth.value_or(smooth), _sweep};
-        Require(rounding.sides >= (_sweep < 360 || _arch ? 1 : 3) && rounding.sides <= kMostSides, "\"sides\" is out of range");
+        Require(rounding.sides >= (_sweep < 360 || _arch ? 1 : 3) && rounding.sides <= kMostSides,
+                "\"sides\" is out of range");
         Require(_sweep > 0 && _sweep <= 360, "\"sweep\" is out of range");
         return rounding;
     }
@@ -163,9 +167,11 @@ private:
         if (_cylinder) {
             const auto [radius, height] = *_cylinder;
             const float edge = height / 2 - _bevel;
-            return MakeLathe(
-                {{radius - _bevel, -height / 2}, {radius, -edge}, {radius, edge}, {radius - _bevel, height / 2}},
-                Round(8, false));
+            return MakeLathe({{radius - _bevel, -height / 2},
+                              {radius, -edge},
+                              {radius, edge},
+                              {radius - _bevel, height / 2}},
+                             Round(8, false));
         }
         Require(_lathe->size() >= 2, "\"lathe\" needs two points or more");
         return MakeLathe(*_lathe, Round(8, false));
@@ -191,7 +197,8 @@ private:
         for (const std::vector<float>& point : *_tube) {
             Require(point.size() == 4 || (point.size() == 3 && !path.empty()),
                     "a point of \"tube\" is [x, y, z, radius]; after the first, the radius may be left out");
-            path.push_back({{point[0], point[1], point[2]}, point.size() == 4 ? point[3] : path.back().radius});
+            path.push_back(
+                {{point[0], point[1], point[2]}, point.size() == 4 ? point[3] : path.back().radius});
         }
         Require(path.size() >= 2, "\"tube\" needs two points or more");
         return MakeTube(path, Round(6, true));
@@ -205,7 +212,9 @@ private:
 
     void Deform(Geometry& shape) const {
         const Bounds bounds = shape.Measure();
-        const float lift = _anchor == Anchor::Bottom ? -bounds.min().y : _anchor == Anchor::Top ? -bounds.max().y : 0;
+        const float lift = _anchor == Anchor::Bottom ? -bounds.min().y
+                           : _anchor == Anchor::Top  ? -bounds.max().y
+                                                     : 0;
         const float narrowing = bounds.size().y > 0 ? (1 - _taper) / bounds.size().y : 0;
         for (Vertex& vertex : shape.vertices) {
             Vec3& p = vertex.position;
@@ -249,16 +258,20 @@ private:
 
     void Multiply(Geometry& model) const {
         if (_mirror) Copy(model, 2, [](int i) { return Affine{.x = i == 0 ? kRight : -kRight}; });
-        if (_repeat != 1) Copy(model, _repeat, [&](int i) { return Affine{.origin = _step * static_cast<float>(i)}; });
+        if (_repeat != 1)
+            Copy(model, _repeat, [&](int i) { return Affine{.origin = _step * static_cast<float>(i)}; });
         if (_ring != 1) {
             Copy(model, _ring, [&](int i) {
-                return Affine::From(kZero, Quat::AngleAxis(360 * static_cast<float>(i) / static_cast<float>(_ring), kUp), kOne);
+                return Affine::From(
+                    kZero, Quat::AngleAxis(360 * static_cast<float>(i) / static_cast<float>(_ring), kUp),
+                    kOne);
             });
         }
         if (_at.empty()) return;
         Copy(model, static_cast<int>(_at.size()), [&](int i) {
             const std::vector<float>& at = _at[i];
-            Require(at.size() >= 3 && at.size() <= 5, "a place in \"at\" is [x, y, z], then a yaw, then a scale");
+            Require(at.size() >= 3 && at.size() <= 5,
+                    "a place in \"at\" is [x, y, z], then a yaw, then a scale");
             return Affine::From({at[0], at[1], at[2]}, Quat::AngleAxis(at.size() > 3 ? at[3] : 0, kUp),
                                 Vec3::All(at.size() > 4 ? at[4] : 1));
         });

@@ -47,7 +47,8 @@ std::vector<uint8_t> Picture::Pixels() const {
     int width = 0;
     int height = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(Data(bytes), static_cast<int>(bytes.size()), &width, &height, nullptr, kChannels),
+        stbi_load_from_memory(Data(bytes), static_cast<int>(bytes.size()), &width, &height, nullptr,
+                              kChannels),
         stbi_image_free);
     if (!decoded || width != _width || height != _height) Refuse(_file);
     return {decoded.get(), decoded.get() + count};

@@ -13,10 +13,11 @@ constexpr uint32_t SetOf(Properties... properties) {
 
 using P = Property;
 
-constexpr uint32_t kToon = SetOf(P::Color, P::MainTex, P::GlowMaskTex, P::Desat, P::Limit, P::ShadowSaturation,
-                                 P::ShadowValue, P::RimStrength, P::Emission, P::Haze, P::Sway);
-constexpr uint32_t kUnlit =
-    SetOf(P::Color, P::MainTex, P::AlphaMap, P::Desat, P::Emission, P::Haze, P::Additive, P::Soft, P::Streaks);
+constexpr uint32_t kToon =
+    SetOf(P::Color, P::MainTex, P::GlowMaskTex, P::Desat, P::Limit, P::ShadowSaturation, P::ShadowValue,
+          P::RimStrength, P::Emission, P::Haze, P::Sway);
+constexpr uint32_t kUnlit = SetOf(P::Color, P::MainTex, P::AlphaMap, P::Desat, P::Emission, P::Haze,
+                                  P::Additive, P::Soft, P::Streaks);
 
 /// In the order of `Shader`.
 constexpr std::array kProperties{

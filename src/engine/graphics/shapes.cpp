@@ -87,7 +87,8 @@ Vec3 Rounded(Vec3 own, Vec3 neighbour) {
 }
 
 Vec3 Turned(Vec2 radiusAndHeight, float degrees) {
-    return {radiusAndHeight.x * SinDegrees(degrees), radiusAndHeight.y, radiusAndHeight.x * CosDegrees(degrees)};
+    return {radiusAndHeight.x * SinDegrees(degrees), radiusAndHeight.y,
+            radiusAndHeight.x * CosDegrees(degrees)};
 }
 
 /// One edge of a profile, carried round. Flat sides each have corners of their own; smooth ones share them.
@@ -130,14 +131,15 @@ Geometry MakeBox(Vec3 size, float bevel) {
             const Vec3 n = kAxes[axis] * sign;
             const Vec3 u = kAxes[next];
             const Vec3 v = kAxes[(axis + 2) % 3];
-            AddConvex(box, {corner(n - u - v, axis, n), corner(n + u - v, axis, n), corner(n + u + v, axis, n),
-                            corner(n - u + v, axis, n)});
+            AddConvex(box, {corner(n - u - v, axis, n), corner(n + u - v, axis, n),
+                            corner(n + u + v, axis, n), corner(n - u + v, axis, n)});
             if (bevel == 0) continue;
             for (const Vec3 e : {n + u, n - u}) {
                 AddConvex(box, {corner(e - v, axis, e), corner(e + v, axis, e), corner(e + v, next, e),
                                 corner(e - v, next, e)});
                 if (axis != 0) continue;
-                for (const Vec3 c : {e + v, e - v}) AddConvex(box, {corner(c, 0, c), corner(c, 1, c), corner(c, 2, c)});
+                for (const Vec3 c : {e + v, e - v})
+                    AddConvex(box, {corner(c, 0, c), corner(c, 1, c), corner(c, 2, c)});
             }
         }
     }
@@ -145,7 +147,9 @@ Geometry MakeBox(Vec3 size, float bevel) {
 }
 
 Geometry MakeQuad(Vec2 size) {
-    const auto corner = [size](Vec2 uv) { return Vertex{ToVec3((uv - Vec2{0.5f, 0.5f}) * size), -kForward, uv}; };
+    const auto corner = [size](Vec2 uv) {
+        return Vertex{ToVec3((uv - Vec2{0.5f, 0.5f}) * size), -kForward, uv};
+    };
     Geometry quad;
     AddConvex(quad, {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
     return quad;
@@ -160,7 +164,8 @@ Geometry MakeLathe(std::vector<Vec2> profile, Rounding rounding) {
     if (profile.size() > 1 && profile.front() == profile.back()) profile.pop_back();
     if (SignedArea(profile) < 0) std::reverse(profile.begin(), profile.end());
 
-    const auto [low, high] = std::minmax_element(profile.begin(), profile.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
+    const auto [low, high] =
+        std::minmax_element(profile.begin(), profile.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
     const float bottom = low->y;
     const float height = std::max(high->y - bottom, kTiny);
     const bool whole = rounding.sweep >= 360;
@@ -197,7 +202,8 @@ Geometry MakeExtrusion(std::vector<Vec2> outline, float depth) {
         const Vec2 a = outline[i];
         const Vec2 b = outline[(i + 1) % outline.size()];
         const Vec3 n = EdgeNormal(outline, i);
-        AddConvex(solid, {{ToVec3(a, -half), n}, {ToVec3(b, -half), n}, {ToVec3(b, half), n}, {ToVec3(a, half), n}});
+        AddConvex(solid,
+                  {{ToVec3(a, -half), n}, {ToVec3(b, -half), n}, {ToVec3(b, half), n}, {ToVec3(a, half), n}});
     }
     return Wrapped(std::move(solid));
 }
@@ -219,15 +225,17 @@ Geometry MakeTube(std::span<const TubePoint> path, Rounding rounding) {
             const Vec2 around{CosDegrees(share * 360), SinDegrees(share * 360)};
             const Vec3 outward = frame * ToVec3(around);
             const auto index = static_cast<uint32_t>(tube.vertices.size());
-            tube.vertices.push_back(
-                {here + outward * path[i].radius, outward, {share, static_cast<float>(i) / static_cast<float>(last)}});
+            tube.vertices.push_back({here + outward * path[i].radius,
+                                     outward,
+                                     {share, static_cast<float>(i) / static_cast<float>(last)}});
             if (side == 0) continue;
             ring.push_back(around * path[i].radius);
             if (i == 0) continue;
             AddTriangle(tube, index, index - 1, index - sides - 2);
             AddTriangle(tube, index, index - sides - 2, index - sides - 1);
         }
-        if (i == 0 || i == last) AddFilled(ends, ring, Affine::From(here, frame, kOne), i == 0 ? -along : along);
+        if (i == 0 || i == last)
+            AddFilled(ends, ring, Affine::From(here, frame, kOne), i == 0 ? -along : along);
     }
     if (!rounding.smooth) Flatten(tube);
     tube.Append(ends);

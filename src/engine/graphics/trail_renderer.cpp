@@ -29,7 +29,8 @@ void TrailRenderer::Advance() {
     const double now = Time().now;
     std::erase_if(_marks, [&](const Mark& mark) { return now - mark.madeAt > time; });
     const Vec3 here = object().position();
-    if (_marks.empty() || Distance(_marks.back().position, here) >= minDistance) _marks.push_back({here, now});
+    if (_marks.empty() || Distance(_marks.back().position, here) >= minDistance)
+        _marks.push_back({here, now});
 }
 
 std::vector<Vec3> TrailRenderer::WorldPoints() const {

@@ -12,8 +12,8 @@
 namespace karn {
 namespace {
 
-constexpr Vec3 kMiddle{0, 0, -1};       // of the cube's near face
-constexpr Vec3 kBeside{1.12f, 0, -1};   // just off it
+constexpr Vec3 kMiddle{0, 0, -1};        // of the cube's near face
+constexpr Vec3 kBeside{1.12f, 0, -1};    // just off it
 constexpr Vec3 kCorner{-6.5f, 3.6f, 0};  // of the picture
 
 /// A camera that looks along +z at a dark sky, with a white sun behind it.
@@ -21,13 +21,17 @@ class GlRendererTest : public EngineTest {
 protected:
     GlRendererTest() {
         Service<Registry>().layers.emplace_back("glow");
-        camera = Make(R"({"position": [0, 0, -20], "Camera": {"fieldOfView": 22, "focusDistance": 20, "backgroundColor": "#202020"}})").Get<Camera>();
+        camera =
+            Make(
+                R"({"position": [0, 0, -20], "Camera": {"fieldOfView": 22, "focusDistance": 20, "backgroundColor": "#202020"}})")
+                .Get<Camera>();
         sun = Make(R"({"Light": {"type": "Directional"}})").Get<Light>();
     }
 
     /// An orange cube of side 2.
     static std::string Cube(std::string_view material = "{}", std::string_view more = "") {
-        return Format(R"({{"MeshRenderer": {{"mesh": {{"box": 2, "color": "#cc6633"}}, "material": {}}}{}}})", material, more);
+        return Format(R"({{"MeshRenderer": {{"mesh": {{"box": 2, "color": "#cc6633"}}, "material": {}}}{}}})",
+                      material, more);
     }
 
     /// Draws, and gives the red, green and blue that show at a point of the world.
@@ -40,7 +44,8 @@ protected:
 
     Vec3 PixelAt(const std::vector<uint8_t>& pixels, int width, int height, Vec3 point) const {
         const Vec3 at = camera->WorldToViewport(point);
-        const size_t index = 4 * (static_cast<int>((1 - at.y) * height) * width + static_cast<int>(at.x * width));
+        const size_t index =
+            4 * (static_cast<int>((1 - at.y) * height) * width + static_cast<int>(at.x * width));
         return Vec3{1.0f * pixels.at(index), 1.0f * pixels.at(index + 1), 1.0f * pixels.at(index + 2)} / 255;
     }
 
@@ -68,8 +73,10 @@ TEST_F(GlRendererTest, EachMaterialGivesItsColour) {
         {R"({"shader": "Crystal", "_refractionAmt": 0.5})", halfGone},
         {R"({"shader": "Crystal", "_refractionAmt": 1})", kSky},
         {R"({"shader": "Unlit"})", kOrange},
-        {R"({"shader": "Unlit", "_AlphaMap": {"picture": "story/wall_painting_mask", "offset": [1, 0]}})", kSky},
-        {R"({"shader": "Unlit", "_AlphaMap": {"picture": "story/wall_painting_mask", "offset": [-1, 0]}})", kOrange},
+        {R"({"shader": "Unlit", "_AlphaMap": {"picture": "story/wall_painting_mask", "offset": [1, 0]}})",
+         kSky},
+        {R"({"shader": "Unlit", "_AlphaMap": {"picture": "story/wall_painting_mask", "offset": [-1, 0]}})",
+         kOrange},
         {R"({"shader": "Glow", "_Alpha": 0})", kSky},
     };
     for (const auto& [material, color] : looks) {
@@ -89,15 +96,19 @@ TEST_F(GlRendererTest, EachEffectBrightensOrDarkensItsPlace) {
         {R"({"position": [0, 0, -3], "Light": {}})", kMiddle, true},
         {R"({"position": [0, 0, -3], "Light": {"type": "Spot"}})", kMiddle, true},
         {R"({"position": [0, 0, -30], "MeshRenderer": {"mesh": {"box": 1}}})", kMiddle, false},  // its shadow
-        {R"({"position": [0, 0, -9], "Projector": {"material": {"shader": "Shadow", "_Color": "#000000", "_ShadowTex": "level/01_01"}}})", kMiddle, false},
-        {R"({"Atmosphere": {"sky": "#ffffff", "haze": "#ffffff", "hazeTop": 2, "hazeBottom": -2}})", kMiddle, true},
+        {R"({"position": [0, 0, -9], "Projector": {"material": {"shader": "Shadow", "_Color": "#000000", "_ShadowTex": "level/01_01"}}})",
+         kMiddle, false},
+        {R"({"Atmosphere": {"sky": "#ffffff", "haze": "#ffffff", "hazeTop": 2, "hazeBottom": -2}})", kMiddle,
+         true},
         {R"({"Atmosphere": {"sky": "#ffffff"}})", kCorner, true},
         {R"({"position": [1.2, -1, 0], "rotation": [-90, 0, 0], "LightBeam": {}})", kBeside, true},
         {R"({"position": [1.2, 0, 0], "SpriteRenderer": {"figure": "Disc"}})", kBeside, true},
         {R"({"position": [0, 0, 5], "SpriteRenderer": {"figure": "Disc", "onTop": true}})", kMiddle, true},
-        {R"({"position": [1.2, 0, 0], "ParticleSystem": {"prewarm": true, "speed": [0, 0], "size": [1, 1]}})", kBeside, true},
+        {R"({"position": [1.2, 0, 0], "ParticleSystem": {"prewarm": true, "speed": [0, 0], "size": [1, 1]}})",
+         kBeside, true},
         {R"({"LineRenderer": {"points": [[0, 0, 0], [3, 0, 0]], "width": 0.5}})", kBeside, true},
-        {R"({"rotation": [-90, 0, 0], "position": [0, 0, -2], "MeshRenderer": {"material": "water", "mesh": {"box": [4, 0.1, 4]}}})", kBeside, true},
+        {R"({"rotation": [-90, 0, 0], "position": [0, 0, -2], "MeshRenderer": {"material": "water", "mesh": {"box": [4, 0.1, 4]}}})",
+         kBeside, true},
         {Cube("{}", R"(, "Outline": {"width": 40})"), kBeside, true},
         {Cube(R"({"_Emission": 1})", R"(, "PostProcessVolume": {})"), kBeside, true},
         {R"({"PostProcessVolume": {"lensDistortion": {"enabled": true, "intensity": 100}}})", kBeside, true},
@@ -169,7 +180,9 @@ TEST_F(GlRendererTest, ManyMeshesWithValuesOfTheirOwnShareADrawCallAndUnseenOnes
     ColorAt(kMiddle);
     const DrawStats one = renderer.stats();
     for (int i = 0; i < 300; ++i) {
-        Object& other = Make(Format(R"({{"position": [{}, 0, 3], "MeshRenderer": {{"mesh": {{"box": {}}}}}}})", i % 2 * 500, 1 + i / 300.0));
+        Object& other =
+            Make(Format(R"({{"position": [{}, 0, 3], "MeshRenderer": {{"mesh": {{"box": {}}}}}}})",
+                        i % 2 * 500, 1 + i / 300.0));
         other.Get<Renderer>()->material().SetFloat("_Desat", static_cast<float>(i) / 300);
     }
     cube.Get<Renderer>()->material().SetColor(kGrey);

@@ -22,7 +22,9 @@ private:
 float VolumeOf(const Geometry& shape) {
     float volume = 0;
     for (size_t i = 0; i < shape.indices.size(); i += 3) {
-        const auto corner = [&](size_t k) { return shape.vertices[shape.indices[i + k]].position + Vec3{3, 5, 7}; };
+        const auto corner = [&](size_t k) {
+            return shape.vertices[shape.indices[i + k]].position + Vec3{3, 5, 7};
+        };
         volume += Dot(corner(0), Cross(corner(1), corner(2))) / 6;
     }
     return volume;
@@ -44,7 +46,8 @@ TEST_F(MeshTest, ShapesAreClosedAndFaceOutward) {
         {R"({"arch": [2, 3, 1], "sides": 2})", 5},
         {R"({"tube": [[0, 0, 0, 1], [0, 3, 0]], "sides": 4})", 6},
     };
-    for (const auto& [json, volume] : volumes) EXPECT_NEAR(VolumeOf(MeshOf(json).geometry()), volume, 0.02f) << json;
+    for (const auto& [json, volume] : volumes)
+        EXPECT_NEAR(VolumeOf(MeshOf(json).geometry()), volume, 0.02f) << json;
 }
 
 TEST_F(MeshTest, PartsArePosedCopiedAndColouredByTheirGroup) {
@@ -60,9 +63,10 @@ TEST_F(MeshTest, PartsArePosedCopiedAndColouredByTheirGroup) {
 
 TEST_F(MeshTest, FaultyRecordsAreRefused) {
     for (const char* json :
-         {R"({"mesh": "mesh1"})", "{}", R"({"box": 1, "sphere": 1})", R"({"sphere": 1, "sides": 0})", R"({"lathe": []})",
-          R"({"extrude": [[0, 0]]})", R"({"tube": [[0, 0, 0], [1, 1, 1]]})", R"({"box": 1, "color": "wal"})",
-          R"({"box": 1, "at": [[1]]})", R"({"box": 1, "ring": 1000000})", R"({"parts": [{"bocks": 1}]})"}) {
+         {R"({"mesh": "mesh1"})", "{}", R"({"box": 1, "sphere": 1})", R"({"sphere": 1, "sides": 0})",
+          R"({"lathe": []})", R"({"extrude": [[0, 0]]})", R"({"tube": [[0, 0, 0], [1, 1, 1]]})",
+          R"({"box": 1, "color": "wal"})", R"({"box": 1, "at": [[1]]})", R"({"box": 1, "ring": 1000000})",
+          R"({"parts": [{"bocks": 1}]})"}) {
         EXPECT_THROW(MeshOf(json), ContentError) << json;
     }
 }

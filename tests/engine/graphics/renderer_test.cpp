@@ -9,7 +9,9 @@ namespace {
 
 class RendererTest : public EngineTest {
 protected:
-    Renderer& MakeCube() { return *Make(R"({"MeshRenderer": {"mesh": {"box": 2}, "material": "toon"}})").Get<Renderer>(); }
+    Renderer& MakeCube() {
+        return *Make(R"({"MeshRenderer": {"mesh": {"box": 2}, "material": "toon"}})").Get<Renderer>();
+    }
 };
 
 TEST_F(RendererTest, MaterialsHaveTheirShadersPropertiesAndTheirBasesValues) {
@@ -61,8 +63,8 @@ TEST_F(RendererTest, ACopyKeepsItsLookWhenTheOriginalIsGone) {
 TEST_F(RendererTest, VisibleMeansWithinALiveCamerasFrustum) {
     Renderer& cube = MakeCube();
     Object& camera = Make(R"({"position": [0, 0, -10], "Camera": {"fieldOfView": 90, "farClip": 50}})");
-    const std::pair<Vec3, bool> places[]{
-        {{0, 0, 0}, true}, {{0, 11.9f, 0}, true}, {{0, 12.1f, 0}, false}, {{18, 0, 0}, true}, {{0, 0, -12}, false}, {{0, 0, 42}, false}};
+    const std::pair<Vec3, bool> places[]{{{0, 0, 0}, true},  {{0, 11.9f, 0}, true}, {{0, 12.1f, 0}, false},
+                                         {{18, 0, 0}, true}, {{0, 0, -12}, false},  {{0, 0, 42}, false}};
     for (const auto& [place, visible] : places) {
         cube.object().SetPosition(place);
         EXPECT_EQ(cube.IsVisible(), visible) << place;

@@ -44,7 +44,8 @@ constexpr std::string_view kNotCaptured[] = {"template", "meshIds", "focusMachin
 bool ComesBack(const Value& given, const Value& captured) {
     if (given.kind == Value::kText) return given.text.empty() || given.text == captured.text;
     if (given.items.empty()) return std::abs(std::remainder(given.number - captured.number, 360)) < 0.01;
-    return std::equal(given.items.begin(), given.items.end(), captured.items.begin(), captured.items.end(), ComesBack);
+    return std::equal(given.items.begin(), given.items.end(), captured.items.begin(), captured.items.end(),
+                      ComesBack);
 }
 
 Value SettingsOf(ObjectData& record) {
@@ -66,7 +67,8 @@ void ExpectToComeBack(std::vector<Record>& records) {
         for (const std::string& key : given.keys) {
             if (std::count(std::begin(kNotCaptured), std::end(kNotCaptured), key) != 0) continue;
             EXPECT_TRUE(ComesBack(*given.Find(key), *captured.Find(key)))
-                << key << ": " << given.Find(key)->Canonical() << " came back as " << captured.Find(key)->Canonical();
+                << key << ": " << given.Find(key)->Canonical() << " came back as "
+                << captured.Find(key)->Canonical();
         }
     }
 }

@@ -41,7 +41,8 @@ void FloorFx::OnEnabled() {
 void FloorFx::Setup() {
     if (worldbDesatColors.empty()) worldbDesatColors.assign(kSteppedOn.begin(), kSteppedOn.end());
     if (!worldbColors.empty() || worldbRenderers.empty()) return;
-    for (const std::string_view band : kBands) worldbColors.push_back(worldbRenderers[0]->sharedMaterial().GetColor(band));
+    for (const std::string_view band : kBands)
+        worldbColors.push_back(worldbRenderers[0]->sharedMaterial().GetColor(band));
 }
 
 void FloorFx::SetIsReadyWithFloorColor(bool state) {

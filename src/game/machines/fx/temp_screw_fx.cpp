@@ -95,7 +95,8 @@ void TempScrewFx::DoMove(int last, int next) {
     TweenScale(directionPole, next != last ? Vec3{1, from.y - to.y, 1} : kZero, kBlendDur);
     particleGroup->SetPosition((from + to) / 2);
 
-    const float rise = Marker(next).ObjTransform().localPosition().y - Marker(last).ObjTransform().localPosition().y;
+    const float rise =
+        Marker(next).ObjTransform().localPosition().y - Marker(last).ObjTransform().localPosition().y;
     if (rise <= 0) TweenPositionY(bottomMesh, to.y, kBlendDur);
     if (rise >= 0) TweenPositionY(topGroup, to.y, kBlendDur);
     ShowParticles(rise != 0 ? direction : 0);

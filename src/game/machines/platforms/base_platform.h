@@ -54,7 +54,9 @@ public:
 
     /// Plays or stops the particle systems on a group's children, if there is a group.
     static void SetParticleState(Ref<Object> group, bool state);
-    static void SetParticleState(const PartGroup& group, bool state) { SetParticleState(group.particleGroup, state); }
+    static void SetParticleState(const PartGroup& group, bool state) {
+        SetParticleState(group.particleGroup, state);
+    }
     static float GetRandomMult(float x1, float x2);
     static float GetRandomMult(Vec2 range) { return GetRandomMult(range.x, range.y); }
 
