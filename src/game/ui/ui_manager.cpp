@@ -63,6 +63,8 @@ void UIManager::SetFadeImage(Color color, const FadeOutOptions& timing) {
         return;
     }
 
+    // An unseen image has no colour to leave: a fade to white must not pass through grey.
+    if (fadeImage->color.a == 0) fadeImage->color = color.WithAlpha(0);
     fadeImage->Switch(true);
     const Tween fade = TweenColor(*fadeImage, color, timing.duration);
     fade.Delay(timing.delay).Ease(Ease::InOutQuad).RealTime();
