@@ -31,7 +31,7 @@ TEST_F(LiftTest, EachKindCarriesHerOnceForEachVisit) {
         EXPECT_FALSE(GameCamera::Instance().cameraEnabled);
         Drive("wait 1.5");
         EXPECT_TRUE(GameCamera::Instance().cameraEnabled);
-        EXPECT_EQ(FindInScene("FxPool")->childCount(), 1U) << "dust at this stop only";
+        EXPECT_THAT(FindInScene("FxPool")->Child(0).position(), IsAt({8, 8, 0})) << "the dust";
 
         Drive("walk 8.7 0 \n wait 2 \n expect player 8.7 8 0");
         Drive("walk 12 0 \n walk 8 0 \n wait 2 \n expect player 8 0 0 \n walk 0 0");
