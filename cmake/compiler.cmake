@@ -7,6 +7,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Options are passed as partly filled structs, so a missing initialiser is the normal case.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    add_compile_options(-Wno-subobject-linkage) # it takes the included sources for headers
+endif()
 
 option(KARN_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(KARN_SANITIZE)

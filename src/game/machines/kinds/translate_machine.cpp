@@ -14,7 +14,7 @@
 namespace karn {
 namespace {
 
-constexpr float kSecondsPerUnit = 0.08f;
+constexpr float kSlideSecondsPerUnit = 0.08f;
 constexpr float kScrewPause = 0.1f;      // between the two halves' moves
 constexpr float kFollowerShare = 0.75f;  // of the leading half's time
 constexpr Vec3 kHalfTurn{0, 180, 0};
@@ -97,7 +97,7 @@ float TranslateMachine::MoveMachine() {
         return 0;
     }
     _lastPos = moveXform->localPosition();
-    const float dur = Distance(_lastPos, CurrentTarget()) / moveSpeed * kSecondsPerUnit;
+    const float dur = Distance(_lastPos, CurrentTarget()) / moveSpeed * kSlideSecondsPerUnit;
     KillAll();
     if (topMesh && bottomMesh) return MoveScrew(dur);
 

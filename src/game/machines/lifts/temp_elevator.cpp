@@ -9,7 +9,7 @@
 namespace karn {
 namespace {
 
-constexpr float kChangeDur = 0.3f;
+constexpr float kSwapDur = 0.3f;
 constexpr float kResetDur = 0.1f;
 
 }  // namespace
@@ -30,19 +30,19 @@ void TempElevator::Tick() {
 }
 
 void TempElevator::PlayEnter() {
-    TweenScaleZ(topPointer, 0, kChangeDur);
+    TweenScaleZ(topPointer, 0, kSwapDur);
 }
 
 void TempElevator::PlayMoveUp() {
     PlayEnter();
-    TweenLocalPositionY(sideGroup, -0.9f, kChangeDur);
-    TweenScaleY(sidePointers, -1, kChangeDur);
+    TweenLocalPositionY(sideGroup, -0.9f, kSwapDur);
+    TweenScaleY(sidePointers, -1, kSwapDur);
     TweenRotation(sideGroup, sideGroup->euler() + kUp * 180, 1, RotateMode::Beyond360)
         .Ease(Ease::Linear)
         .Loops(5, LoopType::Incremental)
         .OnComplete(this, [this] {
-            TweenLocalPositionY(sideGroup, 0.9f, kChangeDur);
-            TweenScaleY(sidePointers, 1, kChangeDur);
+            TweenLocalPositionY(sideGroup, 0.9f, kSwapDur);
+            TweenScaleY(sidePointers, 1, kSwapDur);
         });
 }
 
