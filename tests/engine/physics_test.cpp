@@ -55,6 +55,15 @@ TEST_F(PhysicsTest, SwitchingOffEndsContactsSilentlyAndSwitchingOnEntersAnew) {
     EXPECT_THAT(Step(), IsEmpty());
 }
 
+TEST_F(PhysicsTest, VolumesEnteredTogetherAreToldOldestFirstWhateverCameBefore) {
+    for (Object& gone : {std::ref(Tile(kZero)), std::ref(Tile({8, 0, 0}))}) DestroyNow(gone);
+    Step();
+    Tile(kZero).name = "older";
+    Tile({4, 0, 0}).name = "younger";
+    Make(R"({"position": [2, 0, 0], "BoxCollider": {}})");
+    EXPECT_THAT(Step(), ElementsAre("older entered", "younger entered"));
+}
+
 TEST_F(PhysicsTest, TilesThatTouchDoNotMeetYetNoRaySlipsBetweenThem) {
     Object& platform = Make(R"({"position": [120, 36, -84]})");
     for (const float x : {0.0f, 4.0f, 8.0f}) Tile({x, 0, 0}).SetParent(platform, Keep::LocalPose);

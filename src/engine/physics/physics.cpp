@@ -61,6 +61,12 @@ void Physics::Step() {
     std::merge(staying.begin(), staying.end(), entered.begin(), entered.end(), std::back_inserter(_contacts));
     for (const uint32_t place : changed) _volumes[place].changed = false;
 
+    // Places are reused, so their order depends on what was played before. Go by age instead.
+    const auto ages = [this](Pair pair) {
+        return std::minmax({_volumes[pair.first].age, _volumes[pair.second].age});
+    };
+    std::sort(entered.begin(), entered.end(), [&ages](Pair a, Pair b) { return ages(a) < ages(b); });
+
     // Exits come first, so that whoever steps from one volume into the next ends up in the next.
     Report(exited, &Component::OnVolumeExited);
     Report(entered, &Component::OnVolumeEntered);

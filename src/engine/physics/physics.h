@@ -36,7 +36,8 @@ public:
 
     void Add(Collider& collider);
 
-    /// Finds what begins, goes on and ends touching, and tells the components.
+    /// Finds what begins, goes on and ends touching, and tells the components. Volumes that are entered in
+    /// the same step are told oldest first.
     void Step();
 
     /// Calls `visit` on each live volume on the masked layers, as it stands now.
