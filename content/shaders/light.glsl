@@ -49,5 +49,7 @@ vec3 lit(vec3 albedo, vec3 normal, vec3 shadeTint) {
 
     // Lamps fill what room is left below white, so that pale floors do not burn out.
     vec3 lamps = lamplight(normal) * (albedo * 1.3 + 0.12);
+    // The darkest colours take little of them: her hair must stay dark in her own light, or she is hard to find.
+    lamps *= mix(0.2, 1.0, smoothstep(0.18, 0.32, luminance(albedo)));
     return color + max(1.0 - color, 0.0) * (1.0 - exp(-1.6 * lamps));
 }
