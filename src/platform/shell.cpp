@@ -14,6 +14,7 @@ constexpr Vec2 kMouseFingerGap{80, 0};  // screen pixels
 }  // namespace
 
 Shell::Shell(Host host) : _engine(std::move(host)) {
+    SetSurface(RoundToInt(App().host.displaySize.x), RoundToInt(App().host.displaySize.y));
     StartGame();
 }
 

@@ -50,6 +50,7 @@ TEST_F(TemplateTest, BadContentGivesOneErrorWithFileAndFieldAndLeavesNothingBehi
         {R"([])", "expected a record"},
         {R"({"position": "here"})", "position: expected a list"},
         {R"({"Probe": {"amount": "much"}})", "Probe.amount: expected a number"},
+        {R"({"scale": 1e60})", "scale: the number is too large"},
         {R"({"Probe": {"count": 1.5}})", "Probe.count"},
         {R"({"Probe": {"tint": "#12"}})", "Probe.tint"},
         {R"({"Probe": {"amuont": 1}})", "Probe.amuont: unknown field"},
@@ -77,6 +78,13 @@ TEST_F(TemplateTest, BadContentGivesOneErrorWithFileAndFieldAndLeavesNothingBehi
     EXPECT_THROW(Load<Template>("ring"), ContentError);
     EXPECT_EQ(Service<Scene>().objectCount(), objectsBefore);
     EXPECT_THAT(TakeNotes(), testing::IsEmpty());
+}
+
+TEST_F(TemplateTest, NestingThatMultipliesWithoutEndIsRefused) {
+    std::string json = "{}";
+    for (int depth = 0; depth < 30; ++depth)
+        json = Format(R"({{"children": [{{"template": {}, "at": [[0, 0, 0], [1, 0, 0]]}}]}})", json);
+    EXPECT_THAT([&] { Make(json); }, testing::ThrowsMessage<ContentError>(HasSubstr("too many objects")));
 }
 
 TEST_F(TemplateTest, ScenesLoadOnTheNextFrameAndAnIndexReplacesThemAll) {

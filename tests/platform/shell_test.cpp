@@ -1,5 +1,8 @@
 #include "platform/shell.h"
 
+#include <GLES3/gl3.h>
+
+#include <array>
 #include <filesystem>
 
 #include "backend/gl/offscreen.h"
@@ -21,6 +24,12 @@ protected:
     }
 
     void Frame() { shell->Frame(now += kFrame); }
+
+    static GLint ViewportWidth() {
+        std::array<GLint, 4> box{};
+        glGetIntegerv(GL_VIEWPORT, box.data());
+        return box[2];
+    }
 
     OffscreenContext context;
     std::optional<Shell> shell;
@@ -48,11 +57,14 @@ TEST_F(ShellTest, HiddenItSavesLetsGoAndStandsStill) {
 
     shell->SetHidden(true);
     EXPECT_TRUE(std::filesystem::exists(ProgressIO::FilePath()));
+    glViewport(0, 0, 1, 1);
     shell->Frame(now += 100);
+    EXPECT_EQ(ViewportWidth(), 1) << "it drew";
     EXPECT_EQ(Time().realNow, hiddenAt);
 
     shell->SetHidden(false);
     Frame();
+    EXPECT_EQ(ViewportWidth(), 64);
     EXPECT_LT(Time().realNow - hiddenAt, Clock::kLongestFrame / 2);
     EXPECT_EQ(CurrentTouches().at(0).phase, TouchPhase::Ended);
 }

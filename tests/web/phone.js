@@ -37,7 +37,7 @@ export class Phone {
     phone.page = await phone.browser.newPage({viewport: {width: 640, height: 296}, isMobile: true, hasTouch: true});
     phone.page.on('pageerror', (error) => phone.problems.push(error.stack ?? String(error)));
     phone.page.on('console', (line) => {
-      if (/^(error|fault)\b|GL_INVALID|WebGL: /i.test(line.text())) phone.problems.push(line.text());
+      if (/^(error|fault)\b|GL_INVALID|WebGL: (?!CONTEXT_LOST)/i.test(line.text())) phone.problems.push(line.text());
     });
     phone.devtools = await phone.page.context().newCDPSession(phone.page);
     return phone;

@@ -78,6 +78,18 @@ test('Karn on a phone', async (t) => {
     await phone.until('pause menu', (status) => status.screen === 'settings');
   });
 
+  await t.test('when the graphics are taken away, it saves and starts anew', async () => {
+    const reloaded = page.waitForEvent('load');
+    await page.evaluate(async () => {
+      Module.FS.unlink('/data/playerProgress.gd');
+      await new Promise((done) => Module.FS.syncfs(false, done));
+      document.getElementById('game').getContext('webgl2').getExtension('WEBGL_lose_context').loseContext();
+    });
+    await reloaded;
+    await phone.until('the start menu', (status) => status.screen === 'start');
+    assert.match(await storedProgress(), new RegExp(SAVED_LEVEL));
+  });
+
   await t.test('a hidden page saves and stands still', async () => {
     await page.evaluate(() => {
       Module.FS.unlink('/data/playerProgress.gd');

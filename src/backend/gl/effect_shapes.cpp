@@ -95,6 +95,8 @@ Geometry ShapeOf(const ParticleSystem& system, const Object& eye) {
     const float scale = Length(space.y);
     const Quat facing = system.flat ? Quat::AngleAxis(90, kRight) : eye.rotation();
     Geometry shape;
+    shape.vertices.reserve(4 * system.particles().size());
+    shape.indices.reserve(6 * system.particles().size());
     for (const Particle& particle : system.particles()) {
         const float age = particle.age / particle.lifetime;
         const float size = particle.size * system.sizeOverLife.Evaluate(age) * scale;

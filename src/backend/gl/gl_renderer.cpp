@@ -37,7 +37,7 @@ struct GlRenderer::Passes {
 
     /// `camera` may be drawn at another size than `target`'s.
     void Paint(const Camera& camera, const Surface& target, int width, int height) {
-        const bool keepDepth = camera.depthTexture || PostPainter::GlowOf(camera) > 0;
+        const bool keepDepth = PostPainter::GlowOf(camera) > 0;  // nothing else reads it after the scene
         const Surface& scene = world.Paint(camera, width, height, keepDepth);
         PaintGlowTargets(camera);
         effects.Paint(camera, scene, target);

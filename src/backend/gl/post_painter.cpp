@@ -36,7 +36,7 @@ void PostPainter::Paint(const Camera& camera, const Surface& scene, const Surfac
     const float glow = GlowOf(camera);
     const bool spills = bloom > 0 || glow > 0;
     if (spills) Blur(camera, scene, bloom, glow);
-    target.Bind();
+    target.Discard();
     Finish(scene, volume, spills);
 }
 

@@ -93,6 +93,7 @@ const Surface& ScenePainter::Paint(const Camera& camera, int width, int height, 
     PaintTransparent();
 
     _canvas.CopyTo(_result, GL_COLOR_BUFFER_BIT | (keepDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    _canvas.Discard();
     for (const int unit : {kMain, kMask, kShadowMap}) Bind(unit, 0);
     return _result;
 }

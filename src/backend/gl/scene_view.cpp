@@ -1,5 +1,6 @@
 #include "backend/gl/scene_view.h"
 
+#include "engine/canvas/graphic.h"
 #include "engine/graphics/atmosphere.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
@@ -72,8 +73,10 @@ void SceneView::ReadAir() {
     };
     const float level = air.hazeFollows ? _focus.y : 0;
     const auto shaded = [&air](float shade, float lit) { return air.ambient * shade / std::max(lit, 0.02f); };
-    _uniforms.sky = atDusk(air.sky, 0.3f).WithAlpha(air.horizon);
-    _uniforms.haze = atDusk(air.haze, 0.7f).WithAlpha(air.distanceHaze);
+    const Color backdrop = _camera.backdrop ? _camera.backdrop->color : kClear;
+    const auto covered = [backdrop](Color color) { return Lerp(color, backdrop, Clamp01(backdrop.a)); };
+    _uniforms.sky = covered(atDusk(air.sky, 0.3f)).WithAlpha(air.horizon);
+    _uniforms.haze = covered(atDusk(air.haze, 0.7f)).WithAlpha(air.distanceHaze);
     _uniforms.hazeRanges = {level + air.hazeTop, level + air.hazeBottom, air.distanceStart, air.distanceEnd};
     _uniforms.shade = Color{shaded(air.shade.r, air.wall.r), shaded(air.shade.g, air.wall.g),
                             shaded(air.shade.b, air.wall.b)};

@@ -1,5 +1,7 @@
 #include "backend/gl/surface.h"
 
+#include <array>
+
 namespace karn {
 
 void AllocateTexture(GLuint texture, GLenum format, int width, int height, GLint filter, int levels) {
@@ -45,6 +47,12 @@ void Surface::Clear(Color color) const {
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Surface::Discard() const {
+    constexpr std::array<GLenum, 3> kAll{GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT};
+    Bind();
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, kAll.size(), kAll.data());
 }
 
 void Surface::CopyTo(const Surface& other, GLbitfield parts) const {

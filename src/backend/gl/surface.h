@@ -28,6 +28,9 @@ public:
     void Bind() const;
     /// Binds it too.
     void Clear(Color color) const;
+    /// Says that what it holds will not be read again. A phone then neither writes it out to memory nor
+    /// fetches it back, which for several samples a pixel is most of a frame's traffic. Binds it too.
+    void Discard() const;
     /// `parts` are buffer bits. The sizes must agree.
     void CopyTo(const Surface& other, GLbitfield parts) const;
 

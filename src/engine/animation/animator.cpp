@@ -60,9 +60,7 @@ void Animator::SetFloat(std::string_view name, float value) {
 void Animator::SetTrigger(std::string_view name) {
     Set(playback(), name, Kind::Trigger, 1);
 }
-void Animator::ResetTrigger(std::string_view name) {
-    Set(playback(), name, Kind::Trigger, 0);
-}
+
 bool Animator::GetBool(std::string_view name) {
     return Get(playback(), name, Kind::Bool) != 0;
 }

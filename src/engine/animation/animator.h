@@ -28,7 +28,6 @@ public:
     void SetFloat(std::string_view name, float value);
     /// Stays set until a transition uses it.
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
     bool GetBool(std::string_view name);
     int GetInteger(std::string_view name);
     float GetFloat(std::string_view name);

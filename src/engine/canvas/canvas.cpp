@@ -49,6 +49,7 @@ void Canvas::Describe(Fields& fields) {
 
 void Canvas::OnCreated() {
     Rect::Of(object()).SetSize(ScreenSize());
+    std::erase(Service<Canvases>().created, nullptr);
     Service<Canvases>().created.emplace_back(this);
 }
 

@@ -15,12 +15,35 @@ namespace {
 constexpr float kTexelsPerEm = 64;
 constexpr uint8_t kEdge = 128;
 
+uint64_t BigEndian(std::string_view bytes) {
+    uint64_t number = 0;
+    for (const char byte : bytes) number = number << 8 | static_cast<uint8_t>(byte);
+    return number;
+}
+
+/// Whether every table that the file's directory lists lies inside the file. The font library never checks.
+bool IsWholeTrueType(std::string_view bytes) {
+    constexpr std::string_view kSignature{"\0\1\0\0", 4};
+    constexpr size_t kHeaderSize = 12;
+    constexpr size_t kEntrySize = 16;  // name, checksum, offset, length
+    if (bytes.size() < kHeaderSize || !bytes.starts_with(kSignature)) return false;
+    const uint64_t directoryEnd = kHeaderSize + kEntrySize * BigEndian(bytes.substr(4, 2));
+    if (directoryEnd > bytes.size()) return false;
+    for (size_t entry = kHeaderSize; entry < directoryEnd; entry += kEntrySize) {
+        if (BigEndian(bytes.substr(entry + 8, 4)) + BigEndian(bytes.substr(entry + 12, 4)) > bytes.size())
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct Font::Face {
     std::string bytes;
     stbtt_fontinfo info{};
     float emsPerUnit = 0;
+    // Kerning is slow to look up, and a text is laid out anew for every frame.
+    std::map<std::pair<char32_t, char32_t>, float> advances;
 };
 
 Font::Font() : _face(std::make_unique<Face>()) {}
@@ -28,10 +51,9 @@ Font::~Font() = default;
 
 void Font::LoadFile(const std::string& file) {
     _face->bytes = Service<Library>().ReadFile(file);
-    constexpr std::string_view kSignature{"\0\1\0\0", 4};
-    if (!_face->bytes.starts_with(kSignature) ||
+    if (!IsWholeTrueType(_face->bytes) ||
         !stbtt_InitFont(&_face->info, reinterpret_cast<const unsigned char*>(_face->bytes.data()), 0))
-        throw ContentError(Format("{}: not a TrueType font", file));
+        throw ContentError(Format("{}: not a whole TrueType font", file));
 
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&_face->info, &ascent, &descent, &gap);
@@ -41,12 +63,15 @@ void Font::LoadFile(const std::string& file) {
 }
 
 float Font::Advance(char32_t letter, char32_t next) const {
+    const auto [known, isNew] = _face->advances.try_emplace({letter, next});
+    if (!isNew) return known->second;
+
     int units = 0;
     stbtt_GetCodepointHMetrics(&_face->info, static_cast<int>(letter), &units, nullptr);
     if (next)
         units +=
             stbtt_GetCodepointKernAdvance(&_face->info, static_cast<int>(letter), static_cast<int>(next));
-    return static_cast<float>(units) * _face->emsPerUnit;
+    return known->second = static_cast<float>(units) * _face->emsPerUnit;
 }
 
 const Font::Glyph& Font::GlyphOf(char32_t letter) {

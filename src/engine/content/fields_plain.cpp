@@ -1,5 +1,6 @@
 // How numbers, vectors, colours and curves are spelt in content.
 #include <cstdlib>
+#include <limits>
 
 #include "engine/content/fields.h"
 
@@ -28,6 +29,9 @@ void Fields::Read(const Value& value, int& member) const {
 
 void Fields::Read(const Value& value, float& member) const {
     Expect(value, Value::kNumber);
+    // An infinity can only come from a live object that is being copied.
+    if (std::isfinite(value.number) && std::abs(value.number) > std::numeric_limits<float>::max())
+        Fail(value, "the number is too large");
     member = static_cast<float>(value.number);
 }
 
@@ -51,7 +55,8 @@ void Fields::Read(const Value& value, Vec2& member) const {
 
 void Fields::Read(const Value& value, Vec3& member) const {
     if (value.kind == Value::kNumber) {
-        member = Vec3::All(static_cast<float>(value.number));
+        Read(value, member.x);
+        member = Vec3::All(member.x);
     } else {
         ReadNumbers(value, 3, {&member.x, &member.y, &member.z});
     }

@@ -7,6 +7,15 @@ namespace {
 
 using Node = Template::Node;
 
+// Templates that each place several of the next grow as a power.
+constexpr size_t kMostObjects = 50'000;
+
+size_t ObjectCount(const Node& node) {
+    size_t count = 1;
+    for (const Node& child : node.children) count += ObjectCount(child);
+    return count;
+}
+
 /// The node that `path` names below `top`, by the rule that references follow.
 Node* FindNode(Node& top, std::string_view path) {
     const size_t slash = path.find('/');
@@ -113,10 +122,14 @@ void Template::LayOver(Node& node, const Value& value) {
             }
         } else if (key == "children") {
             errors.Expect(item, Value::kList);
+            size_t count = ObjectCount(node);
             for (const Value& described : item.items) {
                 Node child;
                 LayOver(child, described);
-                if (const Value* places = described.Find("at")) {
+                const Value* places = described.Find("at");
+                count += ObjectCount(child) * (places ? places->items.size() : 1);
+                if (count > kMostObjects) errors.Fail(described, "too many objects");
+                if (places) {
                     PlaceCopies(child, *places, node.children);
                 } else {
                     node.children.push_back(std::move(child));

@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 
+#include "engine/canvas/graphic.h"
 #include "engine/content/fields.h"
 #include "engine/graphics/graphics.h"
 #include "engine/system/application.h"
@@ -34,19 +35,6 @@ Vec3 Camera::ViewportToWorld(Vec3 point) const {
     const Object& eye = lens().object();
     const Vec2 across = (point.xy() * 2 - Vec2{1, 1}) * slope() * point.z;
     return eye.position() + eye.rotation() * ToVec3(across, point.z);
-}
-
-Vec3 Camera::WorldToScreen(Vec3 point) const {
-    return WorldToViewport(point) * ToVec3(ScreenSize(), 1);
-}
-
-Vec3 Camera::ScreenToWorld(Vec3 point) const {
-    return ViewportToWorld({point.x / ScreenSize().x, point.y / ScreenSize().y, point.z});
-}
-
-Camera::Ray Camera::ScreenPointToRay(Vec2 point) const {
-    return {ScreenToWorld(ToVec3(point, lens().nearClip)),
-            Normalized(ScreenToWorld(ToVec3(point, lens().farClip)) - lens().object().position())};
 }
 
 Vec2 Camera::slope() const {
@@ -118,6 +106,7 @@ void Camera::Describe(Fields& fields) {
     fields("focus", focus);
     fields("focusDistance", focusDistance);
     fields("follows", follows);
+    fields("backdrop", backdrop);
     fields("depthTexture", depthTexture);
 }
 

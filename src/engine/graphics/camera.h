@@ -10,6 +10,8 @@
 
 namespace karn {
 
+class Graphic;
+
 /// Work that a camera does on its way through a frame, right after its depth is known.
 class CommandBuffer : public Entity {
 public:
@@ -29,11 +31,6 @@ private:
 /// with the highest `depth`, and among equals the one that became live last.
 class Camera : public Tracked<Camera> {
 public:
-    struct Ray {
-        Vec3 origin;
-        Vec3 direction;
-    };
-
     float fieldOfView = 60;  // vertical, in degrees
     float nearClip = 1;
     float farClip = 500;
@@ -47,8 +44,11 @@ public:
     /// A helper that sees exactly what this other camera sees. It never draws to the screen.
     Ref<Camera> follows;
 
+    /// An image whose colour covers the sky, behind everything that the camera sees. Keep it out of the
+    /// canvases.
+    Ref<Graphic> backdrop;
     Ref<RenderTexture> target;
-    bool depthTexture = false;  // keeps the scene's depth; water and the glow pass get it either way
+    bool depthTexture = false;  // asked for by the game; water and the glow pass get the depth either way
 
     /// The camera that the screen shows, or none.
     static Ref<Camera> Main();
@@ -57,9 +57,6 @@ public:
 
     Vec3 WorldToViewport(Vec3 point) const;
     Vec3 ViewportToWorld(Vec3 point) const;
-    Vec3 WorldToScreen(Vec3 point) const;
-    Vec3 ScreenToWorld(Vec3 point) const;
-    Ray ScreenPointToRay(Vec2 point) const;
 
     /// The camera whose pose and lens count: `follows`, or this one.
     const Camera& lens() const { return follows ? *follows : *this; }

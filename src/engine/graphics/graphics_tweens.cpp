@@ -53,28 +53,12 @@ Tween TweenAlpha(Outline& outline, float end, float seconds) {
     return TweenField(outline, outline.color.a, end, seconds);
 }
 
-Tween TweenIntensity(Light& light, float end, float seconds) {
-    return TweenField(light, light.intensity, end, seconds);
-}
-
 Tween TweenColor(Light& light, Color end, float seconds) {
     return TweenField(light, light.color, end, seconds);
 }
 
-Tween TweenFadeEnd(LightBeam& beam, float end, float seconds) {
-    return TweenField(beam, beam.fadeEnd, end, seconds);
-}
-
 Tween TweenColor(LightBeam& beam, Color end, float seconds) {
     return TweenField(beam, beam.color, end, seconds);
-}
-
-Tween TweenAlphaInside(LightBeam& beam, float end, float seconds) {
-    return TweenField(beam, beam.alphaInside, end, seconds);
-}
-
-Tween TweenAlphaOutside(LightBeam& beam, float end, float seconds) {
-    return TweenField(beam, beam.alphaOutside, end, seconds);
 }
 
 Tween TweenFieldOfView(Camera& camera, float end, float seconds) {

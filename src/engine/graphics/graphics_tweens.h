@@ -25,13 +25,9 @@ Tween TweenColor(SpriteRenderer& sprite, Color end, float seconds);
 Tween TweenAlpha(SpriteRenderer& sprite, float end, float seconds);
 Tween TweenAlpha(Outline& outline, float end, float seconds);
 
-Tween TweenIntensity(Light& light, float end, float seconds);
 Tween TweenColor(Light& light, Color end, float seconds);
 
-Tween TweenFadeEnd(LightBeam& beam, float end, float seconds);
 Tween TweenColor(LightBeam& beam, Color end, float seconds);
-Tween TweenAlphaInside(LightBeam& beam, float end, float seconds);
-Tween TweenAlphaOutside(LightBeam& beam, float end, float seconds);
 
 Tween TweenFieldOfView(Camera& camera, float end, float seconds);
 Tween TweenFieldOfView(Projector& projector, float end, float seconds);

@@ -206,7 +206,10 @@ private:
 
     Geometry MakeParts() const {
         Geometry all;
-        for (const Value& part : *_parts) all.Append(BuildMesh(part, _fields));
+        for (const Value& part : *_parts) {
+            all.Append(BuildMesh(part, _fields));
+            Require(all.vertices.size() <= kMostVertices, "the parts have too many vertices");
+        }
         return all;
     }
 
@@ -249,7 +252,8 @@ private:
     /// Replaces the model by `count` copies, each at `pose(i)`.
     template <class Pose>
     void Copy(Geometry& model, int count, Pose pose) const {
-        Require(count >= 1 && model.vertices.size() <= kMostVertices / static_cast<size_t>(count),
+        Require(count >= 1 &&
+                    std::max<size_t>(model.vertices.size(), 1) <= kMostVertices / static_cast<size_t>(count),
                 "the number of copies is out of range");
         Geometry copies;
         for (int i = 0; i < count; ++i) copies.Append(model, pose(i));

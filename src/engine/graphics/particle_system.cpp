@@ -8,6 +8,8 @@ namespace karn {
 
 namespace {
 
+constexpr int kMostParticles = 10'000;  // in one system, whatever its fields say
+
 /// Hands each new system a different seed, in an order that repeats from run to run.
 struct Seeds {
     uint64_t next = 1;
@@ -66,10 +68,10 @@ void ParticleSystem::Advance(float seconds) {
 
     _time += seconds;
     if (_time < 0) return;
-    _owed += rate * std::min(seconds, _time);
+    _owed = std::clamp<float>(_owed + rate * std::min(seconds, _time), 0, kMostParticles);
     const int due = static_cast<int>(_owed);
     _owed -= static_cast<float>(due);
-    Emit(due + (std::exchange(_burstDue, false) ? burst : 0));
+    Emit(due + (std::exchange(_burstDue, false) ? std::min(burst, kMostParticles) : 0));
     if (_time < duration) return;
     _time -= duration;
     _emitting = _burstDue = loop;
@@ -91,7 +93,8 @@ void ParticleSystem::Move(float seconds) {
 
 void ParticleSystem::Emit(int count) {
     const auto draw = [this](Vec2 range) { return _random.Float(range.x, range.y); };
-    for (count = std::min(count, maxParticles - static_cast<int>(_particles.size())); count > 0; --count) {
+    const int room = std::clamp(maxParticles, 0, kMostParticles) - static_cast<int>(_particles.size());
+    for (count = std::min(count, room); count > 0; --count) {
         Particle particle{.position = DrawStart()};
         particle.velocity = DrawHeading();
         particle.velocity = particle.velocity * draw(speed) + Normalized(particle.position) * outward;

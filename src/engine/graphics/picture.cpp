@@ -14,6 +14,8 @@ namespace karn {
 namespace {
 
 constexpr int kChannels = 4;
+constexpr int kLongestSide = 4096;  // what every phone can hold in a texture
+constexpr std::string_view kLastChunk = "IEND";
 
 const stbi_uc* Data(const std::string& bytes) {
     return reinterpret_cast<const stbi_uc*>(bytes.data());
@@ -30,8 +32,11 @@ Picture::Picture(int width, int height, std::vector<uint8_t> pixels)
 
 void Picture::LoadFile(const std::string& file) {
     const std::string bytes = Service<Library>().ReadFile(file);
-    if (!stbi_info_from_memory(Data(bytes), static_cast<int>(bytes.size()), &_width, &_height, nullptr))
+    if (!stbi_info_from_memory(Data(bytes), static_cast<int>(bytes.size()), &_width, &_height, nullptr) ||
+        bytes.rfind(kLastChunk) == std::string::npos)
         Refuse(file);
+    if (_width > kLongestSide || _height > kLongestSide)
+        throw ContentError(Format("{}: is larger than {} pixels", file, kLongestSide));
     _file = file;
 }
 

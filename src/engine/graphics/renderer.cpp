@@ -16,11 +16,6 @@ const Material& Renderer::sharedMaterial(size_t index) const {
     return material ? *material : PlainMaterial(defaultShader());
 }
 
-void Renderer::SetMaterials(const std::vector<Ref<Material>>& materials) {
-    _material = materials.empty() ? nullptr : materials.front();
-    _overlays.assign(materials.begin() + (materials.empty() ? 0 : 1), materials.end());
-}
-
 Material& Renderer::Own(size_t index) {
     const Material& current = sharedMaterial(index);
     for (const Copy& copy : _copies) {

@@ -22,7 +22,6 @@ public:
     /// Shares `material`, or goes back to one that `material()` handed out earlier. The renderer keeps one
     /// copy for each source, which starts afresh when that source is set and asked for again.
     void SetMaterial(Ref<Material> material) { _material = material; }
-    void SetMaterials(const std::vector<Ref<Material>>& materials);
 
     /// In world space.
     virtual Bounds bounds() const = 0;

@@ -28,9 +28,14 @@ private:
     };
 
     void OnLiveChanged() final {
-        if (!IsLive() || _listed) return;
+        if (!IsLive()) return;
+        std::vector<Ref<T>>& all = Service<List>().all;
+        const Ref<T> self = static_cast<T*>(this);
+        if (_listed) std::erase(all, self);
+        // With no backend nobody asks for most lists, and only asking drops the dead.
+        if (all.size() == all.capacity()) AllLive();
+        all.push_back(self);
         _listed = true;
-        Service<List>().all.emplace_back(static_cast<T*>(this));
     }
 
     bool _listed = false;

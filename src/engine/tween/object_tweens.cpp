@@ -137,16 +137,10 @@ private:
 Tween TweenPosition(Ref<Object> object, Vec3 end, float seconds) {
     return TweenVector(object, kPosition, end, seconds);
 }
-Tween TweenPositionX(Ref<Object> object, float end, float seconds) {
-    return TweenAxis(object, kPosition, 0, end, seconds);
-}
+
 Tween TweenPositionY(Ref<Object> object, float end, float seconds) {
     return TweenAxis(object, kPosition, 1, end, seconds);
 }
-Tween TweenPositionZ(Ref<Object> object, float end, float seconds) {
-    return TweenAxis(object, kPosition, 2, end, seconds);
-}
-
 Tween TweenLocalPosition(Ref<Object> object, Vec3 end, float seconds) {
     return TweenVector(object, kLocalPosition, end, seconds);
 }

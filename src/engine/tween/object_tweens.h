@@ -9,9 +9,7 @@
 namespace karn {
 
 Tween TweenPosition(Ref<Object> object, Vec3 end, float seconds);
-Tween TweenPositionX(Ref<Object> object, float end, float seconds);
 Tween TweenPositionY(Ref<Object> object, float end, float seconds);
-Tween TweenPositionZ(Ref<Object> object, float end, float seconds);
 
 Tween TweenLocalPosition(Ref<Object> object, Vec3 end, float seconds);
 Tween TweenLocalPositionX(Ref<Object> object, float end, float seconds);

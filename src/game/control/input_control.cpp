@@ -55,7 +55,8 @@ InputControl::TouchRegion InputControl::TouchPressed() const {
 
 void InputControl::Tick() {
     InputDevices& devices = Service<InputDevices>();
-    if (devices.active == InputDevice::Other) devices.onScreenControls = false;
+    inputDevice = devices.active;
+    if (inputDevice == InputDevice::Other) devices.onScreenControls = false;
 
     if (!_enabled || !touched()) return;
     const TouchPhase phase = touches()[0].phase;

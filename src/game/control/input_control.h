@@ -32,6 +32,8 @@ public:
 
     int touchElapse = 200;  // the longest tap, and the longest gap in a double tap, in milliseconds
 
+    InputDevice inputDevice = InputDevice::None;  // the one in use, as of this frame
+
     void Describe(Fields& fields) override;
 
     /// Switches the events. The queries always answer.

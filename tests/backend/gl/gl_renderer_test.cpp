@@ -3,9 +3,11 @@
 #include <GLES3/gl3.h>
 
 #include "backend/gl/offscreen.h"
+#include "engine/canvas/graphic.h"
 #include "engine/content/registry.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
+#include "engine/graphics/post_processing.h"
 #include "engine/graphics/renderer.h"
 #include "support/engine_test.h"
 
@@ -64,7 +66,7 @@ TEST_F(GlRendererTest, EachMaterialGivesItsColour) {
         {"{}", kOrange},
         {R"({"_Color": [0.5, 0.5, 0.5]})", kOrange / 2},
         {R"({"_Color": [1, 1, 1, 0.5]})", halfGone},
-        {R"({"_Desat": 1})", Vec3::All(0.5f)},
+        {R"({"_Desat": 1})", Vec3::All(kOrange.x)},
         {R"({"_Limit": 4})", kSky},
         {R"({"shader": "Vanishing"})", kOrange},
         {R"({"shader": "Vanishing", "_Alpha": 0.5})", halfGone},
@@ -189,6 +191,76 @@ TEST_F(GlRendererTest, ManyMeshesWithValuesOfTheirOwnShareADrawCallAndUnseenOnes
     EXPECT_THAT(ColorAt(kMiddle), IsAt(kOrange / 2, 0.03f));
     EXPECT_EQ(renderer.stats().drawCalls, one.drawCalls);
     EXPECT_EQ(renderer.stats().triangles, one.triangles + 150 * 12 * 2);
+}
+
+TEST_F(GlRendererTest, AGlowMaskShinesInTheDarkWhereItIsWhite) {
+    Material& material = Make(Cube()).Get<Renderer>()->material();
+    sun->intensity = 0;
+    const Vec3 shade = ColorAt(kMiddle);
+    Picture whiteThenBlack(2, 1, {255, 255, 255, 255, 0, 0, 0, 255});
+    material.SetTexture("_GlowMaskTex", whiteThenBlack);
+    material.SetTextureOffset("_GlowMaskTex", {-0.25f, 0});
+    EXPECT_THAT(ColorAt(kMiddle), IsAt(kOrange, 0.04f));
+    material.SetTextureOffset("_GlowMaskTex", {0.25f, 0});
+    EXPECT_THAT(ColorAt(kMiddle), IsAt(shade, 0.04f));
+}
+
+TEST_F(GlRendererTest, WaterAndPulsesMoveOnlyWhenTheyHaveASpeed) {
+    camera->object().SetPosition({0, 20, -20});
+    camera->object().LookAt(kZero);
+    const auto picture = [this] {
+        renderer.DrawOffscreen(160, 90);
+        return renderer.ReadFrame().pixels;
+    };
+    for (const char* base : {"water", "glow"}) {
+        Object& slab =
+            Make(Format(R"({{"MeshRenderer": {{"mesh": {{"box": [20, 1, 20]}}, "material": "{}"}}}})", base));
+        for (const float speed : {0.0f, 1.0f}) {
+            slab.Get<Renderer>()->material().SetFloat("_speed", speed);
+            const std::vector<uint8_t> before = picture();
+            RunSeconds(1);
+            EXPECT_EQ(picture() != before, speed > 0) << base;
+        }
+        DestroyNow(slab);
+    }
+}
+
+TEST_F(GlRendererTest, GradingDrainsOrDeepensColourAndLiftsBlack) {
+    Make(Cube());
+    PostProcessVolume::ColorGrading& grading =
+        Make(R"({"PostProcessVolume": {"vignette": {"enabled": false}}})")
+            .Get<PostProcessVolume>()
+            ->colorGrading;
+    grading.saturation = -100;
+    EXPECT_THAT(ColorAt(kMiddle), IsAt(Vec3::All(0.5f), 0.03f));
+    grading.saturation = 50;
+    EXPECT_THAT(ColorAt(kMiddle), IsAt({0.95f, 0.35f, 0.05f}, 0.03f));
+    grading = {.lift = {0, 0, 0.5f}};
+    EXPECT_THAT(ColorAt(kMiddle), IsAt(kOrange.WithZ(0.6f), 0.03f));
+    grading.enabled = false;
+    EXPECT_THAT(ColorAt(kMiddle), IsAt(kOrange, 0.03f));
+}
+
+TEST_F(GlRendererTest, ACameraWithAColourTargetShowsUprightOnAMaterial) {
+    RenderTexture target(160, 90);
+    Make(R"({"position": [100, 0, -20], "Camera": {"fieldOfView": 22, "backgroundColor": "#0000ff"}})")
+        .Get<Camera>()
+        ->target = target;
+    Make(R"({"position": [103, 2, 0], "MeshRenderer": {"mesh": {"box": 3, "color": "#cc6633"}}})");
+    Make(R"({"MeshRenderer": {"mesh": {"quad": [13.8, 7.8]}, "material": "unlit"}})")
+        .Get<Renderer>()
+        ->material()
+        .SetTexture("_MainTex", target);
+    EXPECT_THAT(ColorAt({3, 2, 0}), IsAt(kOrange, 0.04f));
+    EXPECT_THAT(ColorAt({3, -2, 0}), IsAt({0, 0, 1}, 0.04f));
+    EXPECT_THAT(ColorAt({-3, 2, 0}), IsAt({0, 0, 1}, 0.04f));
+}
+
+TEST_F(GlRendererTest, ABackdropCoversTheSkyButNotWhatStandsBeforeIt) {
+    Make(Cube());
+    camera->backdrop = Make(R"({"Image": {"color": [1, 1, 1, 0.5]}})").Get<Graphic>();
+    EXPECT_THAT(ColorAt(kCorner), IsAt(Lerp(kSky, kOne, 0.5f), 0.03f));
+    EXPECT_THAT(ColorAt(kMiddle), IsAt(kOrange, 0.03f));
 }
 
 }  // namespace

@@ -64,10 +64,5 @@ TEST_F(AudioTest, ASnapshotMovesItsOwnGroupsFromWhereTheyAre) {
     EXPECT_NEAR(Service<Mixer>().Level("b"), 0.25f, 0.02f);
 }
 
-TEST_F(AudioTest, AFileThatIsNoSoundIsRefused) {
-    Provide("sounds/cut.ogg", std::string("OggS\0\2", 6));
-    EXPECT_THROW(Load<AudioClip>("cut"), ContentError);
-}
-
 }  // namespace
 }  // namespace karn

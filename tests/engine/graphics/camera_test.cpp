@@ -7,12 +7,12 @@ namespace {
 
 using CameraTest = EngineTest;
 
-TEST_F(CameraTest, ConvertsBetweenWorldAndScreen) {
+TEST_F(CameraTest, ConvertsBetweenWorldAndViewport) {
     const Camera& camera = *Make(R"({"rotation": [0, 90, 0], "Camera": {"fieldOfView": 90}})").Get<Camera>();
     const Vec3 point{10, 5, -10};
-    EXPECT_THAT(camera.WorldToScreen(point), IsAt({1500, 810, 10}, 0.01f));
-    EXPECT_THAT(camera.ScreenToWorld({1500, 810, 10}), IsAt(point));
-    EXPECT_THAT(camera.ScreenPointToRay({1500, 810}).direction, IsAt(Normalized(point)));
+    const Vec3 seen{1500 / 1920.0f, 0.75f, 10};
+    EXPECT_THAT(camera.WorldToViewport(point), IsAt(seen));
+    EXPECT_THAT(camera.ViewportToWorld(seen), IsAt(point));
 }
 
 TEST_F(CameraTest, HooksAndReadingBackWorkWithNoBackend) {
@@ -38,6 +38,12 @@ TEST_F(CameraTest, TheScreenShowsTheDeepestCameraThatIsNoHelper) {
         {"name": "close", "Camera": {"depth": 1}}, {"Camera": {"depth": 2, "follows": "main"}}]})");
     EXPECT_EQ(Camera::Main()->object().name, "close");
     rig.Child(0).SetActive(false);
+    EXPECT_EQ(Camera::Main()->object().name, "main");
+
+    Make(R"({"name": "later", "Camera": {}})");
+    EXPECT_EQ(Camera::Main()->object().name, "later");
+    rig.SetActive(false);
+    rig.SetActive(true);
     EXPECT_EQ(Camera::Main()->object().name, "main");
 }
 

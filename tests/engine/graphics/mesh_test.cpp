@@ -66,6 +66,8 @@ TEST_F(MeshTest, FaultyRecordsAreRefused) {
          {R"({"mesh": "mesh1"})", "{}", R"({"box": 1, "sphere": 1})", R"({"sphere": 1, "sides": 0})",
           R"({"lathe": []})", R"({"extrude": [[0, 0]]})", R"({"tube": [[0, 0, 0], [1, 1, 1]]})",
           R"({"box": 1, "color": "wal"})", R"({"box": 1, "at": [[1]]})", R"({"box": 1, "ring": 1000000})",
+          R"({"parts": [], "repeat": 2000000000})",
+          R"({"parts": [{"box": 1, "ring": 9000}, {"box": 1, "ring": 9000}]})",
           R"({"parts": [{"bocks": 1}]})"}) {
         EXPECT_THROW(MeshOf(json), ContentError) << json;
     }

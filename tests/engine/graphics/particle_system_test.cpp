@@ -55,5 +55,13 @@ TEST_F(ParticleSystemTest, ATrailFollowsItsObjectAndRunsOut) {
     EXPECT_EQ(comet.Get<TrailRenderer>()->WorldPoints().size(), 1);
 }
 
+TEST_F(ParticleSystemTest, AbsurdCountsAreHeldToWhatCanBeDrawn) {
+    const ParticleSystem& flood =
+        *Make(R"({"ParticleSystem": {"rate": 1e30, "burst": 2147483647, "maxParticles": 2147483647}})")
+             .Get<ParticleSystem>();
+    RunFrames(2);
+    EXPECT_EQ(flood.particles().size(), 10'000);
+}
+
 }  // namespace
 }  // namespace karn

@@ -2,6 +2,7 @@
 #include "control_test.h"
 #include "engine/graphics/renderer.h"
 #include "engine/tween/tween.h"
+#include "game/control/camera/camera_replacement_shader.h"
 #include "game/control/camera/camera_shake.h"
 #include "game/core/level/level_manager.h"
 #include "game/machines/camera_driven_machine.h"
@@ -195,6 +196,18 @@ TEST_F(CameraTest, TheCloseUpDissolvesBackToTheMainCamera) {
     EXPECT_TRUE(FindInScene("snapshot"));
     driver->Wait(0.7f);
     EXPECT_FALSE(FindInScene("snapshot"));
+}
+
+TEST_F(CameraTest, AReplacementShaderHoldsWhileItsBehaviourIsEnabled) {
+    Boot();
+    EXPECT_FALSE(Make(R"({"Camera": {}, "CameraReplacementShader": {}})").Get<Camera>()->replacementShader());
+
+    Object& eye = Make(R"({"Camera": {}, "CameraReplacementShader": {"ReplacementShader": "Rim"}})");
+    const Camera& camera = *eye.Get<Camera>();
+    EXPECT_EQ(camera.ShaderFor(Shader::Toon), Shader::Rim);
+    EXPECT_EQ(camera.ShaderFor(Shader::Glow), std::nullopt);
+    eye.Get<CameraReplacementShader>()->Switch(false);
+    EXPECT_EQ(camera.ShaderFor(Shader::Glow), Shader::Glow);
 }
 
 }  // namespace

@@ -34,6 +34,16 @@ protected:
     Touches& fingers = Service<Touches>();
 };
 
+TEST_F(InputControlTest, AnotherDeviceSwitchesTheOnScreenControlsOff) {
+    InputDevices& devices = Service<InputDevices>();
+    PressFor(0.1f);
+    EXPECT_EQ(input.inputDevice, InputDevice::Touch);
+    EXPECT_TRUE(devices.onScreenControls);
+    devices.active = InputDevice::Other;
+    RunFrames(1);
+    EXPECT_FALSE(devices.onScreenControls);
+}
+
 TEST_F(InputControlTest, TellsTapsFromDoubleTapsAndLongPresses) {
     const auto tap = ElementsAre("region", "press", "tap", "release");
     EXPECT_THAT(PressFor(0.15f), tap);

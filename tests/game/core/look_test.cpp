@@ -5,8 +5,10 @@
 #include "game/core/look/animated_texture.h"
 #include "game/core/look/light_manager.h"
 #include "game/core/look/mesh_selector.h"
+#include "game/core/look/post_process.h"
 #include "game/core/look/scrollable_texture.h"
 #include "game/core/object_pool.h"
+#include "game/game.h"
 #include "support/game_test.h"
 
 namespace karn {
@@ -95,6 +97,35 @@ TEST_F(Looks, ThePoolHandsOutWhatCameBackLast) {
     EXPECT_EQ(take(-1), late);
     EXPECT_EQ(take(-1), early);
     EXPECT_EQ(pool.object().childCount(), 3);
+}
+
+TEST_F(Looks, TheGlowPassIsSetUpEverywhereButOnAndroid) {
+    for (const bool android : {false, true}) {
+        host.isAndroid = android;
+        PlayLevel(R"({"entrance": {"template": "exits/entrance"}})");
+        driver->Wait(1.5f);
+        const PostProcess& pass = *FindAll<PostProcess>().at(0);
+        EXPECT_EQ(Camera::Main(), pass.object().Get<Camera>());
+        EXPECT_EQ(!Camera::Main()->imageMaterial(), android);
+        EXPECT_EQ(!pass.glowCamera->target, android);
+        EXPECT_EQ(GetGlobalTexture("_GlowTex").get(), pass.glowCamera->target.get());
+        EXPECT_EQ(GetGlobalTexture("_GlowDepth").get(), pass.glowDepthCamera->target.get());
+    }
+}
+
+TEST_F(Looks, WaterKeepsTheToonCamerasDepthOnUntilItIsDestroyed) {
+    RegisterGame();
+    DestroyNow(Make(R"({"TempWaterController": {}})"));  // with no such camera, nothing happens
+
+    const Camera& camera =
+        *Make(R"({"Camera": {}, "TempToonShaderCamera": {"enabled": false}})").Get<Camera>();
+    EXPECT_FALSE(camera.depthTexture);
+    Object& water = Make(R"({"TempWaterController": {}})");
+    EXPECT_TRUE(camera.depthTexture);
+    water.SetActive(false);
+    EXPECT_TRUE(camera.depthTexture);
+    DestroyNow(water);
+    EXPECT_FALSE(camera.depthTexture);
 }
 
 }  // namespace

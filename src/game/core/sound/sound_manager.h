@@ -124,7 +124,8 @@ private:
     Ref<AudioClip> PlayNamed(const Clips& library, std::string_view name, Ref<AudioSource> source,
                              SoundManner manner);
     void PlayRandom(const Clips& clips, Ref<AudioSource> source);
-    void PlayClipFromSource(AudioSource& src, Ref<AudioClip> clip, bool oneShot, float volume);
+    void PlayClipFromSource(AudioSource& src, Ref<AudioClip> clip, bool oneShot, bool overwrite,
+                            float volume);
     void Remember(AudioSource& source);
     Sources MusicSources() const;
     Routine StopMusicRoutine(float dur);

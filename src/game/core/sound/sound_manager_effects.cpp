@@ -25,10 +25,11 @@ EnvType CurEnvType() {
 
 }  // namespace
 
-void SoundManager::PlayClipFromSource(AudioSource& src, Ref<AudioClip> clip, bool oneShot, float volume) {
+void SoundManager::PlayClipFromSource(AudioSource& src, Ref<AudioClip> clip, bool oneShot, bool overwrite,
+                                      float volume) {
     src.volume = volume;
-    if (!oneShot) {
-        src.loop = true;
+    if (overwrite || !oneShot) {
+        src.loop = !oneShot;
         src.Stop();
         src.clip = clip;
         src.Play();
@@ -45,14 +46,14 @@ Ref<AudioClip> SoundManager::PlayNamed(const Clips& library, std::string_view na
     const auto clip = std::find_if(library.begin(), library.end(),
                                    [name](const Ref<AudioClip>& c) { return c->name() == name; });
     if (clip == library.end()) return nullptr;
-    PlayClipFromSource(*source, *clip, manner.oneShot, defaultSFXVolume);
+    PlayClipFromSource(*source, *clip, manner.oneShot, /*overwrite=*/false, defaultSFXVolume);
     return *clip;
 }
 
 void SoundManager::PlayRandom(const Clips& clips, Ref<AudioSource> source) {
     if (_disabled || clips.empty()) return;
     PlayClipFromSource(*source, clips[static_cast<size_t>(RandomInt(0, static_cast<int>(clips.size())))],
-                       true, defaultSFXVolume);
+                       true, /*overwrite=*/false, defaultSFXVolume);
 }
 
 void SoundManager::PlayPlayerSound(std::string_view name) {
@@ -61,7 +62,8 @@ void SoundManager::PlayPlayerSound(std::string_view name) {
 
 void SoundManager::PlayPlayerSound(int i) {
     if (!_disabled)
-        PlayClipFromSource(*playerSource, playerElements.at(static_cast<size_t>(i)), true, defaultSFXVolume);
+        PlayClipFromSource(*playerSource, playerElements.at(static_cast<size_t>(i)), true,
+                           /*overwrite=*/false, defaultSFXVolume);
 }
 
 void SoundManager::PlayUISound(std::string_view name) {
@@ -116,7 +118,7 @@ void SoundManager::SetLevelAmbientClips(int id) {
     if (_disabled) return;
     if (id == -1) id = GameCamera::Instance().IsFirstPowerWallLevel() ? 1 : 0;
     PlayClipFromSource(*ambientSourceA, ClipsFor(ambientClips, CurEnvType()).at(static_cast<size_t>(id)),
-                       false, 1);
+                       false, /*overwrite=*/false, 1);
 }
 
 void SoundManager::PlayAmbientClip(int i, float dur) {

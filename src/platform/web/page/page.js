@@ -1,12 +1,18 @@
 // Fetches the game, then feeds it frames, touches and visibility. exports.cpp holds the other side.
 'use strict';
 
-const SHARPEST = 1080; // real pixels on the short side; more would cost a phone its frame rate
+/** Real pixels on the short side: the most that is drawn, then the steps down for a phone that falls behind. */
+const SHARPNESS = [1080, 900, 720, 600];
+const SLOW_FRAME = 25; // milliseconds
+const FRAMES_JUDGED = 90;
 const canvas = document.getElementById('game');
 const cover = document.getElementById('cover');
 
 // The compiled game finds its settings here, and adds its functions.
 var Module = {printErr: (line) => console.log(line), showFailure};
+
+const pace = {sharpness: [...SHARPNESS], lastAt: 0, frames: 0, slowFrames: 0};
+let graphicsLost = false;
 
 function showFailure(text) {
   cover.hidden = false;
@@ -59,9 +65,18 @@ function restoreData() {
   return new Promise((done) => Module.FS.syncfs(true, done)).catch(console.warn);
 }
 
+/** Gives up a step of sharpness when most frames come late. One long frame, such as a level's load, does not. */
+function keepPace(milliseconds) {
+  if (milliseconds - pace.lastAt > SLOW_FRAME) ++pace.slowFrames;
+  pace.lastAt = milliseconds;
+  if (++pace.frames < FRAMES_JUDGED) return;
+  if (pace.slowFrames > pace.frames / 2 && pace.sharpness.length > 1) pace.sharpness.shift();
+  pace.frames = pace.slowFrames = 0;
+}
+
 function fitCanvas() {
   const {clientWidth, clientHeight} = canvas;
-  const density = Math.min(devicePixelRatio, SHARPEST / Math.max(Math.min(clientWidth, clientHeight), 1));
+  const density = Math.min(devicePixelRatio, pace.sharpness[0] / Math.max(Math.min(clientWidth, clientHeight), 1));
   const [width, height] = [clientWidth, clientHeight].map((side) => Math.max(Math.round(side * density), 1));
   if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, {width, height});
 }
@@ -104,10 +119,6 @@ function listenToVisibility() {
   addEventListener('pagehide', () => Module._SetHidden(true));
   addEventListener('pageshow', () => Module._SetHidden(document.hidden));
 
-  // A phone may take the graphics away from a page in the background. The progress is saved by then.
-  canvas.addEventListener('webglcontextlost', (event) => event.preventDefault());
-  canvas.addEventListener('webglcontextrestored', () => location.reload());
-
   // The lock ends whenever the page is hidden, so each touch asks again if need be.
   let wakeLock = null;
   addEventListener('pointerup', async () => {
@@ -116,7 +127,24 @@ function listenToVisibility() {
   });
 }
 
+function lookAfterGraphics() {
+  // Where the graphics take flat values from a triangle's first corner, the browser would otherwise rewrite the
+  // indices of every draw. The shaders give all three corners the same.
+  const corners = canvas.getContext('webgl2').getExtension('WEBGL_provoking_vertex');
+  corners?.provokingVertexWEBGL(corners.FIRST_VERTEX_CONVENTION_WEBGL);
+
+  // A phone may take the graphics away, and need not give them back: save, and start anew once in view.
+  canvas.addEventListener('webglcontextlost', async () => {
+    graphicsLost = true;
+    Module._SetHidden(true);
+    await Module.storing;
+    requestAnimationFrame(() => location.reload());
+  });
+}
+
 function offerFrame(milliseconds) {
+  if (graphicsLost) return;
+  keepPace(milliseconds);
   fitCanvas();
   if (Module._OfferFrame(milliseconds / 1000, canvas.width, canvas.height)) requestAnimationFrame(offerFrame);
 }
@@ -132,6 +160,7 @@ async function play() {
 
   listenToPointers();
   listenToVisibility();
+  lookAfterGraphics();
   window.karnStatus = () => JSON.parse(Module.UTF8ToString(Module._StatusJson()));
   cover.hidden = true;
   requestAnimationFrame(offerFrame);
