@@ -7,6 +7,7 @@
 #include "drive/content_check.h"
 #include "drive/offscreen_viewer.h"
 #include "drive/script.h"
+#include "drive/temporary_folder.h"
 #include "engine/content/library.h"
 #include "engine/system/storage.h"
 #include "game/game.h"
@@ -48,23 +49,6 @@ void DescribeOptions(CLI::App& app, Options& options) {
     app.add_flag("--lazy", options.lazy, "Check only the content that is used");
     app.add_flag("--quiet", options.quiet, "Log only warnings and worse");
 }
-
-/// A folder that goes when the program ends.
-class TemporaryFolder {
-public:
-    TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "karn-drive-XXXXXX") {
-        if (!mkdtemp(_path.data())) throw std::runtime_error("cannot make a temporary folder");
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-
-    const std::string& path() const { return _path; }
-
-private:
-    std::string _path;
-};
 
 int Complain(ExitStatus status, std::string_view problem) {
     std::cerr << "karn-drive: " << problem << '\n';
