@@ -28,6 +28,11 @@ void main() {
     float bend = second.x * min(abs(aPosition.y) / 3.0, 2.0);
     place.xz += bend * sin(time * vec2(1.3, 0.9) + place.x * 0.35 + place.z * 0.27 + place.y * 0.2);
 
+#ifdef SILHOUETTE
+    // Along the line of sight, so that only its depth changes.
+    place = mix(place, eye, min(record(11).x / distance(place, eye), 0.9));
+#endif
+
 #ifdef SHADOW
     gl_Position = vec4(place, 1) * toShadow;
 #else

@@ -9,6 +9,7 @@
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/outline.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/silhouette.h"
 
 namespace karn {
 namespace {
@@ -59,6 +60,7 @@ void SceneList::Gather(const SceneView& view) {
         }
     }
     for (const Ref<Outline>& outline : Outline::AllLive()) AddOutline(*outline, view);
+    for (const Ref<Silhouette>& silhouette : Silhouette::AllLive()) AddSilhouette(*silhouette, view);
     AddParticlesAndBeams(view);
     Sort();
     _lasting.Upload();
@@ -132,13 +134,25 @@ void SceneList::AddOutline(const Outline& outline, const SceneView& view) {
     for (const Ref<ModelRenderer>& model : outline.object().GetAllBelow<ModelRenderer>()) {
         if (model->IsLive() && view.Sees(model->bounds())) model->ListParts(_parts);
     }
+    AddPlainParts(Stage::Outlined, outline.color, outline.width);
+}
+
+void SceneList::AddSilhouette(const Silhouette& silhouette, const SceneView& view) {
+    const Ref<ModelRenderer> model = silhouette.object().Get<ModelRenderer>();
+    if (!model || !model->IsLive() || !view.Sees(model->bounds())) return;
+    _parts.clear();
+    model->ListParts(_parts);
+    AddPlainParts(Stage::Silhouetted, silhouette.color, silhouette.clearance);
+}
+
+void SceneList::AddPlainParts(Stage when, Color color, float measure) {
     for (const ModelRenderer::Part& part : _parts) {
         const Affine& pose = part.joint->localToWorld();
         const DrawItem item{&part.mesh->geometry().indices, CopyOf(*part.mesh), IsMirrored(pose)};
         DrawRecord& record = _lasting.record(item.entry);
-        record = {.colors = {outline.color}, .first = {outline.width, 0, 0, 0}};
+        record = {.colors = {color}, .first = {measure, 0, 0, 0}};
         record.SetPose(pose);
-        stage(Stage::Outlined).push_back(item);
+        stage(when).push_back(item);
     }
 }
 

@@ -10,11 +10,12 @@
 namespace karn {
 
 class Outline;
+class Silhouette;
 
 /// One shape to draw.
 struct DrawItem {
     /// In the order in which they are drawn.
-    enum class Stage { Solid, Water, ClearCrystal, Fading, Outlined, Transparent, Count };
+    enum class Stage { Solid, Water, ClearCrystal, Fading, Outlined, Silhouetted, Transparent, Count };
 
     const std::vector<uint32_t>* indices = nullptr;
     VertexStore::Entry entry;
@@ -56,6 +57,9 @@ private:
     void AddPart(const ModelRenderer& model, const Mesh& mesh, const Affine& pose, const Material& material,
                  const SceneView& view);
     void AddOutline(const Outline& outline, const SceneView& view);
+    void AddSilhouette(const Silhouette& silhouette, const SceneView& view);
+    /// `_parts` in one flat colour; the stage gives `measure` its meaning.
+    void AddPlainParts(DrawItem::Stage when, Color color, float measure);
     void AddFlat(const Renderer& renderer, const SceneView& view);
     void AddParticlesAndBeams(const SceneView& view);
     /// None when it is empty or out of sight.

@@ -22,7 +22,7 @@ struct ProgramSource {
 };
 
 /// In the order of `ScenePainter::Kind`.
-constexpr std::array<ProgramSource, 10> kSources{{
+constexpr std::array<ProgramSource, 11> kSources{{
     {"surface.vert", "toon.frag", ""},
     {"surface.vert", "toon.frag", "#define DETAILED"},
     {"surface.vert", "crystal.frag", ""},
@@ -32,6 +32,7 @@ constexpr std::array<ProgramSource, 10> kSources{{
     {"surface.vert", "depth.frag", "#define BARE"},
     {"surface.vert", "depth.frag", "#define BARE\n#define SHADOW"},
     {"surface.vert", "outline.frag", "#define OUTLINE"},
+    {"surface.vert", "outline.frag", "#define SILHOUETTE"},
     {"screen.vert", "sky.frag", ""},
 }};
 
@@ -90,6 +91,7 @@ const Surface& ScenePainter::Paint(const Camera& camera, int width, int height, 
     PaintRefracting(Stage::ClearCrystal);
     PaintFading();
     PaintOutlines();
+    PaintSilhouettes();
     PaintTransparent();
 
     _canvas.CopyTo(_result, GL_COLOR_BUFFER_BIT | (keepDepth ? GL_DEPTH_BUFFER_BIT : 0));
@@ -178,6 +180,19 @@ void ScenePainter::PaintOutlines() {
     glDepthFunc(GL_LEQUAL);
     WriteColor(true);
     DrawRuns(Kind::Outline, kOutlineCopies);
+    glDisable(GL_STENCIL_TEST);
+}
+
+// Moved toward the eye by their clearance, they colour once each pixel where they are still hidden.
+void ScenePainter::PaintSilhouettes() {
+    constexpr GLuint kMark = 2;  // outlines use the bit below
+    Prepare(Stage::Silhouetted, Kind::Silhouette);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, kMark, kMark);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glDepthFunc(GL_GREATER);
+    DrawRuns();
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_STENCIL_TEST);
 }
 

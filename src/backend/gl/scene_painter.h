@@ -35,6 +35,7 @@ private:
         Depth,
         Shadow,
         Outline,
+        Silhouette,
         Sky,
         Count
     };
@@ -70,6 +71,7 @@ private:
     void PaintRefracting(DrawItem::Stage stage);
     void PaintFading();
     void PaintOutlines();
+    void PaintSilhouettes();
     void PaintTransparent();
 
     /// Makes `_runs` of the items that the camera draws, all of one `kind` if given, and binds their indices.

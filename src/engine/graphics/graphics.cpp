@@ -8,6 +8,7 @@
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/post_processing.h"
 #include "engine/graphics/projector.h"
+#include "engine/graphics/silhouette.h"
 #include "engine/graphics/trail_renderer.h"
 #include "engine/system/clock.h"
 
@@ -21,6 +22,7 @@ void RegisterGraphics(Registry& registry) {
     registry.Add<LineRenderer>("LineRenderer");
     registry.Add<MeshRenderer>("MeshRenderer");
     registry.Add<Outline>("Outline");
+    registry.Add<Silhouette>("Silhouette");
     registry.Add<ParticleSystem>("ParticleSystem");
     registry.Add<PostProcessVolume>("PostProcessVolume");
     registry.Add<Projector>("Projector");

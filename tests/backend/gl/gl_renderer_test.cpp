@@ -164,6 +164,19 @@ TEST_F(GlRendererTest, TheGlowPassSpillsLightUnlessSomethingHidesItsSource) {
     EXPECT_LT(ColorAt(kMiddle).x, 0.02f);
 }
 
+TEST_F(GlRendererTest, ASilhouetteShowsEvenlyAndOnlyThroughWhatStandsWellInFront) {
+    Make(R"({"Silhouette": {"color": "#00ff0080", "clearance": 4},
+             "MeshRenderer": {"mesh": {"box": 2, "color": "#cc6633", "at": [[0, 0, 0], [0, 0, 0.5]]}}})");
+    EXPECT_THAT(ColorAt(kMiddle), IsAt(kOrange, 0.04f));
+
+    Object& wall =
+        Make(R"({"position": [0, 0, -4], "MeshRenderer": {"mesh": {"quad": [4, 4], "color": "#000000"}}})");
+    EXPECT_THAT(ColorAt(kMiddle), IsAt(kZero, 0.04f));
+    wall.SetPosition({0, 0, -8});
+    EXPECT_THAT(ColorAt(kMiddle), IsAt(Vec3{0, 0.5f, 0}, 0.04f));
+    EXPECT_THAT(ColorAt(kBeside), IsAt(kZero, 0.04f));
+}
+
 TEST_F(GlRendererTest, ACameraReadsBackUprightAndHonoursAReplacementShader) {
     Make(Cube("{}", R"(, "position": [2, 2, 0], "scale": [-1, 1, 1])"));
     const Vec3 face{2, 2, -1};
