@@ -267,8 +267,9 @@ void Puzzle::Play(const Move& move, std::string& script) {
 
 float Puzzle::Stir() const {
     Vec3 sum = Feet();
+    // Floors that are switched off count too: that is how they travel.
     for (const Ref<Collider>& solid : _solids) {
-        if (solid && solid->IsLive()) sum += solid->object().position() + solid->object().localToWorld().z;
+        if (solid) sum += solid->object().position() + solid->object().localToWorld().z;
     }
     return Dot(sum, {1, 1.7f, 2.3f});
 }
