@@ -10,13 +10,18 @@ desktop_packages=("${common_packages[@]}" g++ libsdl2-dev libopenal-dev libcli11
 test_packages=("${desktop_packages[@]}" libgtest-dev libgmock-dev ccache mold mono-runtime mono-mcs)
 web_packages=("${common_packages[@]}" emscripten python3)
 
-# build PRESET [TARGET...]: configures and builds build/PRESET. `with_tests=OFF` leaves the tests out.
-build() {
-  local preset=$1 wrapper=()
-  if [[ $preset == web ]]; then
+# configure PRESET: sets up build/PRESET. `with_tests=OFF` leaves the tests out.
+configure() {
+  local wrapper=()
+  if [[ $1 == web ]]; then
     wrapper=(emcmake)
     export NODE_PATH=/usr/share/nodejs # where the web linker finds Debian's JavaScript parser
   fi
-  "${wrapper[@]}" cmake --preset "$preset" -DKARN_TESTS="${with_tests:-ON}" --log-level=WARNING >/dev/null
-  cmake --build "build/$preset" -- "${@:2}" >&2
+  "${wrapper[@]}" cmake --preset "$1" -DKARN_TESTS="${with_tests:-ON}" --log-level=WARNING >/dev/null
+}
+
+# build PRESET [TARGET...]
+build() {
+  configure "$1"
+  cmake --build "build/$1" -- "${@:2}" >&2
 }

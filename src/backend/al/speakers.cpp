@@ -1,6 +1,8 @@
 #include "backend/al/speakers.h"
 
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <map>
@@ -17,6 +19,22 @@ namespace {
 // The rate of the clips. Otherwise a browser resamples each piece of a stream by itself, and ticks at the
 // joins.
 constexpr ALCint kMixRate = 22050;
+
+/// Where there is no sound card the system's drivers say so in a dozen lines; the game says it in one.
+ALCdevice* OpenDefaultDeviceQuietly() {
+#ifdef __EMSCRIPTEN__
+    return alcOpenDevice(nullptr);
+#else
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    return device;
+#endif
+}
 
 /// The default device, with a context that is current for as long as this lives.
 class Device {
@@ -35,7 +53,7 @@ public:
 
     bool Open() {
         constexpr std::array<ALCint, 3> kAttributes{ALC_FREQUENCY, kMixRate, 0};
-        _device = alcOpenDevice(nullptr);
+        _device = OpenDefaultDeviceQuietly();
         if (_device) _context = alcCreateContext(_device, kAttributes.data());
         return _context && alcMakeContextCurrent(_context);
     }

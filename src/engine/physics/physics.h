@@ -56,7 +56,7 @@ private:
         uint32_t first = 0;
         uint32_t second = 0;
 
-        auto operator<=>(const Pair&) const = default;
+        auto operator<=>(const Pair&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
     };
 
     using Hook = void (Component::*)(Collider&);
