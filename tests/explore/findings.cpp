@@ -27,9 +27,6 @@ public:
         _complete = explored == std::ssize(_graph.states);
         _out << Format("# {} states, {} moves: {}\n", _graph.states.size(), _graph.edges.size(),
                        _complete ? "complete" : Format("CAPPED after {} states", explored));
-        if (_graph.surprises > 0)
-            _out << Format("# {} moves led elsewhere when made again: the states miss something\n",
-                           _graph.surprises);
 
         WriteGoal(
             "exit", [this](const Node& node) { return IsExit(node); }, true);

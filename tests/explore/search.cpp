@@ -82,7 +82,6 @@ public:
                                        edge.papers, edge.script.Get(), edge.trouble.Get()});
             }
         }
-        graph.surprises = _count.surprises;
         return graph;
     }
 
@@ -103,7 +102,6 @@ private:
 
     struct Counts {
         size_t states, edges;
-        int surprises;
     };
 
     /// The number of the state that this process is in.
@@ -179,7 +177,10 @@ private:
 
         const std::lock_guard guard(_lock);
         if (known && edge.to == to && _trouble.empty()) return to;
-        if (known && edge.to != to) ++_count.surprises;
+        if (known && edge.to != to) {
+            _trouble = Format("made before, this move led to another state, at {}",
+                              PointText(_states[edge.to].feet));
+        }
         edge.to = to;
         edge.papers = _puzzle.Touched();
         edge.script.Set(script);

@@ -29,7 +29,6 @@ struct Graph {
     std::string opening;  // the script up to the first state
     std::vector<State> states;
     std::vector<Edge> edges;
-    int surprises = 0;  // how often a move, made again, led elsewhere
 };
 
 struct Limits {
