@@ -1,4 +1,6 @@
+#include "game/machines/kinds/offset_machine.h"
 #include "engine/graphics/renderer.h"
+#include "game/control/player/char_player.h"
 #include "game/core/level/level_manager.h"
 #include "game/machines/kinds/translate_machine.h"
 #include "game/machines/platforms/base_platform.h"
@@ -111,6 +113,20 @@ TEST_F(SliderTest, InTheGhostWorldThePlatformUnderHerStaysBehind) {
     Drive("walk 0 -4 \n turn left");
     EXPECT_THAT(At("twin"), IsAt({4, 0, 8}));
     EXPECT_THAT(At("ferry"), IsAt({-4, 0, 0}));
+}
+
+TEST_F(SliderTest, APlatformLetGoOfDuringAMoveIsNotTakenAboardHalfway) {
+    PlaySlider(
+        R"("followObjectNames": ["ferry", "twin"], "targetOffsets": [[8, 0, 0]], "moveSpeed": 0.3)" + kOn,
+        R"(, {"name": "twin", "template": "machines/slider_platform", "position": [4, 0, 8]})", "WorldB");
+    Drive("walk 4 0");
+    const auto& slider = The<OffsetMachine>("slider");
+    TurnUntilMoving(slider, "left");
+    CharPlayer::Instance().object().SetPosition(kZero);  // `walk` would wait for the slider
+    Drive("wait 1");
+    ASSERT_TRUE(slider.IsMoving());
+    Drive("swipe left \n wait 4");
+    EXPECT_THAT(At("ferry"), IsAt({4, 0, 0}));
 }
 
 TEST_F(SliderTest, ItsDeckDarkensUnderHerInTheGhostWorldOnly) {

@@ -42,7 +42,8 @@ void GameCamera::UpdateCDMS() {
 
 void GameCamera::UpdateFollowObjects() {
     for (const Ref<CameraDrivenMachine>& machine : _cdms) {
-        if (machine && machine->IsMoveable()) machine->ParentFollowObjects();
+        // A platform taken aboard in mid-move would never line up with its stops again.
+        if (machine && machine->IsMoveable() && !machine->IsMoving()) machine->ParentFollowObjects();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/content/fields.h"
 #include "engine/tween/object_tweens.h"
+#include "game/core/level/level_manager.h"
+#include "game/core/utils/search.h"
 #include "game/story/stagecraft.h"
 
 namespace karn {
@@ -34,10 +36,11 @@ Routine IGCHeadStatue::TriggerRoutine() {
         TweenPosition(statue, statue->position() + distance, 3).Ease(Ease::InOutQuad);
     co_await Seconds(3);
 
-    // The way to the ghost is open.
+    // The way to the ghost is open. If she has stepped onto a lift meanwhile, the tile is inactive.
     TheShake().SetMassShakeStep(-0.1f);
+    Object& level = *LevelManager::Instance().CurLevelTop();
     for (const char* name : {"HeadStatueFloorCollider", "GhostVillage"})
-        FindInScene(name)->Get<BoxCollider>()->Switch(true);
+        Utils::FindObject(level, name)->Get<BoxCollider>()->Switch(true);
 }
 
 }  // namespace karn
