@@ -33,13 +33,21 @@ void FloorCollider::OnPlayerEnter() {
 void FloorCollider::OnVolumeEntered(Collider& col) {
     if (IsPlayer(col)) {
         if (!CharPlayer::Instance().IsOnFloor(this)) OnPlayerEnter();
+        CharPlayer::Instance().offHerFloor = false;
     } else if (!col.HasTag(Constants::TAG_PLAYER_REF)) {
         OnNonPlayerEnter(col.object());
     }
 }
 
+// She may touch the next tile and turn back without ever having left this one.
+void FloorCollider::OnVolumeStay(Collider& col) {
+    if (IsPlayer(col) && CharPlayer::Instance().offHerFloor) OnVolumeEntered(col);
+}
+
 void FloorCollider::OnVolumeExited(Collider& col) {
     if (IsPlayer(col)) {
+        CharPlayer& player = CharPlayer::Instance();
+        if (player.IsOnFloor(this) && player.moveEnabled) player.offHerFloor = true;
         OnPlayerExit();
     } else if (!col.HasTag(Constants::TAG_PLAYER_REF)) {
         OnNonPlayerExit(col.object());

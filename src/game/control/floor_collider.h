@@ -37,6 +37,7 @@ public:
     virtual void OnNonPlayerExit(Object& /*go*/) {}
 
     void OnVolumeEntered(Collider& col) override;
+    void OnVolumeStay(Collider& col) override;
     void OnVolumeExited(Collider& col) override;
 };
 

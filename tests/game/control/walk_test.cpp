@@ -114,6 +114,17 @@ TEST_F(FloorTest, ATileTakesHerOnceAndCarriesHer) {
     EXPECT_THAT(journal.Take(), testing::ElementsAre("taken"));
 }
 
+TEST_F(FloorTest, ATileThatSheOnlyTouchedWithAToeGivesHerBack) {
+    PlayTiles("[8, 0, 0]");
+    Object& raft = Make(R"({"position": [4, 0, 0], "children": [{"template": "kit/floor"}]})");
+    Drive("walk 4 0");
+    for (const float x : {6.0f, 5.0f}) {
+        Player().object().SetPosition(PlayerPosition() + kRight * (x - PlayerPosition().x));
+        driver->Wait(0.1f);
+        EXPECT_EQ(Player().object().parent() == raft, x < 6);
+    }
+}
+
 TEST_F(FloorTest, SteppingOffTheSinkingEntranceLeavesHerOnTheGround) {
     PlayTiles("[4, 0, 0], [8, 0, 0]");
     driver->Restart();

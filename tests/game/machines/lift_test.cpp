@@ -1,5 +1,6 @@
 #include "engine/graphics/renderer.h"
 #include "game/control/camera/game_camera.h"
+#include "game/core/utils/floors.h"
 #include "game/machines/lifts/elevator.h"
 #include "machine_test.h"
 
@@ -49,6 +50,18 @@ TEST_F(LiftTest, WaitsUntilSheIsWhollyAboardAndAPauseHoldsTheRide) {
     Drive("wait 2");
     EXPECT_THAT(At("car"), IsAt(held));
     Drive("press Play \n until player 8 8 0 5");
+}
+
+TEST_F(LiftTest, BoardedWhileOtherMachinesMoveItStillKeepsHerAboard) {
+    PlayLift("lift", R"(, "moveSpeed": 0.2)");
+    Object& camera = GameCamera::Instance().object();
+    Utils::SetCMDFloorState(false, camera);
+    Drive("walk 8 0 \n wait 0.1");
+    Utils::SetAllFloorState(true, camera);
+    const Object& landing = InLevel("tiles").Child(0);
+    EXPECT_FALSE(landing.activeInScene());
+    Drive("until player 8 8 0 \n wait 1");
+    EXPECT_TRUE(landing.activeInScene());
 }
 
 TEST_F(LiftTest, ACallButtonFetchesItAndSheCannotStepIntoTheShaft) {

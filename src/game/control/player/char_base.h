@@ -20,6 +20,7 @@ public:
 
     bool moving = false;
     bool paused = false;
+    bool offHerFloor = false;  // she has walked off her floor, and no tile has taken her since
     bool moveEnabled = false;
 
     void Describe(Fields& fields) override;

@@ -110,7 +110,8 @@ void Elevator::SetTravelling(bool travelling) {
         Utils::SetTravellingFloors(object(), travelling);
         return;
     }
-    Utils::SetAllFloorState(!travelling, object());
+    // By force: she may have boarded while the camera held the floors for the moving machines.
+    Utils::SetAllFloorState(!travelling, object(), travelling);
     if (const Ref<GodShadow> god = GodShadow::InstanceOrNone()) god->SetClimb(travelling);
 }
 
