@@ -86,9 +86,9 @@ TEST_F(AnimatorTest, DrivesPropertiesAndReportsThoseItCannotFind) {
     EXPECT_EQ(arm->Get<Probe>()->tint, kWhite);
     EXPECT_TRUE(arm->Get<Probe>()->ticks);
     EXPECT_EQ(arm->Get<Renderer>()->material().GetFloat("_Desat"), 0.25f);
-    EXPECT_TRUE(arm->activeSelf());
+    EXPECT_TRUE(arm->activeByItself());
     RunSeconds(0.3f);
-    EXPECT_FALSE(arm->activeSelf());
+    EXPECT_FALSE(arm->activeByItself());
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("leg.scale")));
 }
 

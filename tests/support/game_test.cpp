@@ -8,6 +8,17 @@
 #include "game/game.h"
 
 namespace karn {
+namespace {
+
+std::string CommaSeparated(const std::vector<std::string>& items) {
+    std::string list;
+    for (const std::string& item : items) {
+        if (!item.empty()) list += (list.empty() ? "" : ", ") + item;
+    }
+    return list;
+}
+
+}  // namespace
 
 void GameTest::Start() {
     if (driver) {
@@ -30,6 +41,18 @@ void GameTest::PlayLevel(std::string_view level) {
     if (speltOut) Provide("levels/test_level.json", std::string(level));
     CheckLevel(file);
     driver->EnterLevel(file);
+}
+
+void GameTest::PlaySmallLevel(SmallLevel level) {
+    if (!level.tiles.empty()) {
+        level.objects.push_back(Format(
+            R"({{"name": "tiles", "template": {{"children": [{{"template": "kit/floor", "at": [{}]}}]}}}})",
+            level.tiles));
+    }
+    level.fields.push_back(Format(R"("objects": [{}])", CommaSeparated(level.objects)));
+    PlayLevel(Format(R"({{"envType": "{}", "enabledDirections": [{}], "cameraEnabled": true,
+        "cameraPerspTilt": [27, 0, 0], "entrance": {{"name": "entrance", "template": "exits/entrance"}}, {}}})",
+                     level.envType, level.directions, CommaSeparated(level.fields)));
 }
 
 void GameTest::Drive(std::string_view script) {

@@ -21,6 +21,16 @@ protected:
     /// Called again, it is a new run of the program on the same data folder.
     void PlayLevel(std::string_view level);
 
+    /// A garden with the entrance at the origin and a camera that turns. All texts are JSON.
+    struct SmallLevel {
+        std::string envType = "Garden";
+        std::string directions = R"("Front", "Back", "Left", "Right")";
+        std::vector<std::string> fields;   // further fields of the level; empty ones are skipped
+        std::vector<std::string> objects;  // records for its "objects"; likewise
+        std::string tiles;                 // places of bare tiles: "[4, 0, 0], [8, 0, 0]"
+    };
+    void PlaySmallLevel(SmallLevel level);
+
     /// Runs commands of the scripted player, one to a line; tests/drive/README.md lists them.
     void Drive(std::string_view script);
 

@@ -96,7 +96,7 @@ void SceneList::AddModel(const ModelRenderer& model, const SceneView& view) {
     _parts.clear();
     model.ListParts(_parts);
     for (size_t i = 0; i < model.materialCount(); ++i) {
-        const Material& material = model.sharedMaterial(i);
+        const Material& material = model.shownMaterial(i);
         if (OpacityOf(material) < kUnseen) continue;
         for (const ModelRenderer::Part& part : _parts)
             AddPart(model, *part.mesh, part.joint->localToWorld(), material, view);
@@ -158,7 +158,7 @@ void SceneList::AddPlainParts(Stage when, Color color, float measure) {
 
 void SceneList::AddFlat(const Renderer& renderer, const SceneView& view) {
     const Object& eye = view.camera().lens().object();
-    const Material& material = renderer.sharedMaterial();
+    const Material& material = renderer.shownMaterial();
     if (const auto* ribbon = dynamic_cast<const RibbonRenderer*>(&renderer))
         AddEffect(ShapeOf(*ribbon, eye), material, renderer.object(), view);
 

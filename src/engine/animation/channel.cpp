@@ -48,7 +48,7 @@ Channel::Kind Channel::Bind(std::string_view what) {
     if (what == "position") return found(Kind::Position, Pack(_object->localPosition()));
     if (what == "rotation") return found(Kind::Rotation, Pack(_object->localRotation()));
     if (what == "scale") return found(Kind::Scale, Pack(_object->localScale()));
-    if (what == "active") return found(Kind::Active, Pack(_object->activeSelf()));
+    if (what == "active") return found(Kind::Active, Pack(_object->activeByItself()));
 
     const size_t dot = what.find('.');
     if (dot == std::string_view::npos) return Kind::Nothing;

@@ -20,8 +20,8 @@ void AudioSource::Play() {
     if (clip) Start({.clip = clip});
 }
 
-void AudioSource::PlayOneShot(AudioClip& shot, float volumeScale) {
-    Start({.clip = shot, .oneShot = true, .volumeScale = volumeScale});
+void AudioSource::PlayOneShot(AudioClip& shot, float gain) {
+    Start({.clip = shot, .oneShot = true, .gain = gain});
 }
 
 void AudioSource::Start(Voice voice) {
@@ -51,7 +51,7 @@ bool AudioSource::isPlaying() const {
 }
 
 float AudioSource::Gain(const Voice& voice) const {
-    return Clamp01(volume) * voice.volumeScale * Service<Mixer>().Level(group);
+    return Clamp01(volume) * voice.gain * Service<Mixer>().Level(group);
 }
 
 void AudioSource::Advance(float seconds) {

@@ -18,7 +18,7 @@ public:
         uint64_t id = 0;  // never used twice in a run
         Ref<AudioClip> clip;
         bool oneShot = false;
-        float volumeScale = 1;
+        float gain = 1;
         double time = 0;  // seconds into the clip
         bool paused = false;
     };
@@ -30,7 +30,7 @@ public:
 
     /// Plays `clip` from its start, in place of what the last `Play` began.
     void Play();
-    void PlayOneShot(AudioClip& shot, float volumeScale = 1);
+    void PlayOneShot(AudioClip& shot, float gain = 1);
     /// Holds what is sounding now. Whatever is started afterwards plays.
     void Pause();
     void Resume();

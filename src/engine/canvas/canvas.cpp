@@ -35,8 +35,8 @@ template <class Visitor>
 void VisitShown(Visitor visit) {
     for (const Ref<Canvas>& canvas : Canvas::All()) {
         canvas->object().Walk([&](Object& object) {
-            if (object.activeSelf()) visit(object);
-            return object.activeSelf();
+            if (object.activeByItself()) visit(object);
+            return object.activeByItself();
         });
     }
 }

@@ -23,7 +23,7 @@ DrawList DrawList::OfCanvases() {
 }
 
 void DrawList::AddSubtree(Object& object, float alpha, const Component* held) {
-    if (!object.activeSelf()) return;
+    if (!object.activeByItself()) return;
     if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>(); group && group->IsLive())
         alpha *= Clamp01(group->alpha);
     if (alpha <= 0) return;

@@ -56,7 +56,7 @@ void LayoutGroup::Arrange() {
     float weights = 0;
     for (const Ref<Object>& child : object().children()) {
         const Ref<Rect> rect = child->Get<Rect>();
-        if (!rect || !child->activeSelf()) continue;
+        if (!rect || !child->activeByItself()) continue;
         Item item{rect, turned(rect->area().size()), row ? FlexibleWidth(*rect) : 0};
         if (item.weight > 0) item.size.x = 0;
         if (fillAcross) item.size.y = inner.size().y;

@@ -84,12 +84,12 @@ void Rect::SetPivot(Vec2 pivot) {
     Reshape({_shape.anchorMin, _shape.anchorMax, pivot, _shape.size});
 }
 
-Vec2 Rect::offsetMin() const {
+Vec2 Rect::lowerOffset() const {
     return anchoredPosition() - _shape.size * _shape.pivot;
 }
 
-Vec2 Rect::offsetMax() const {
-    return offsetMin() + _shape.size;
+Vec2 Rect::upperOffset() const {
+    return lowerOffset() + _shape.size;
 }
 
 void Rect::SetOffsets(Vec2 min, Vec2 max) {

@@ -41,8 +41,8 @@ public:
     void SetPivot(Vec2 pivot);
 
     /// From the lower left anchor to that corner, and from the upper right anchor to that one.
-    Vec2 offsetMin() const;
-    Vec2 offsetMax() const;
+    Vec2 lowerOffset() const;
+    Vec2 upperOffset() const;
     void SetOffsets(Vec2 min, Vec2 max);
 
     /// The box as it comes out, around the pivot and before the object's scale.

@@ -74,7 +74,7 @@ private:
             _copies[original.components()[i].get()] = object.components()[i].get();
         for (const Ref<Object>& originalChild : original.children()) {
             Object& child = NewObject("", object);
-            child.SetActive(originalChild->activeSelf());
+            child.SetActive(originalChild->activeByItself());
             Shape(child, *originalChild);
         }
     }
@@ -101,7 +101,7 @@ Object& Instantiate(const Template& source, Ref<Object> parent) {
 
 Object& Instantiate(Object& source, Ref<Object> parent) {
     Object& copy = Builder().Build(source, parent);
-    copy.SetActive(source.activeSelf());
+    copy.SetActive(source.activeByItself());
     return copy;
 }
 

@@ -11,13 +11,13 @@ std::vector<Ref<Material>> Renderer::materials() {
     return all;
 }
 
-const Material& Renderer::sharedMaterial(size_t index) const {
+const Material& Renderer::shownMaterial(size_t index) const {
     const Ref<Material>& material = index == 0 ? _material : _overlays.at(index - 1);
     return material ? *material : PlainMaterial(defaultShader());
 }
 
 Material& Renderer::Own(size_t index) {
-    const Material& current = sharedMaterial(index);
+    const Material& current = shownMaterial(index);
     for (const Copy& copy : _copies) {
         if (copy.material.get() == &current) return *copy.material;
     }
@@ -46,7 +46,7 @@ void Renderer::Describe(Fields& fields) {
 // A copy of a live object must not go on sharing the materials that belong to the original.
 void Renderer::OnCreated() {
     for (size_t i = 0; i < materialCount(); ++i) {
-        if (sharedMaterial(i).isCopy()) Own(i);
+        if (shownMaterial(i).isCopy()) Own(i);
     }
 }
 

@@ -16,7 +16,7 @@ public:
     /// All of them, as its own. Those after the first are drawn over it.
     std::vector<Ref<Material>> materials();
     /// The material as it is, without making it its own.
-    const Material& sharedMaterial(size_t index = 0) const;
+    const Material& shownMaterial(size_t index = 0) const;
     size_t materialCount() const { return 1 + _overlays.size(); }
 
     /// Shares `material`, or goes back to one that `material()` handed out earlier. The renderer keeps one

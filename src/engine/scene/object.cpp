@@ -63,14 +63,14 @@ int Object::siblingIndex() const {
     return static_cast<int>(std::find(Siblings().begin(), Siblings().end(), this) - Siblings().begin());
 }
 
-void Object::SetSiblingIndex(int index) {
+void Object::MoveAmongSiblings(int index) {
     std::vector<Object*>& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
 }
 
 void Object::SetActive(bool active) {
-    _activeSelf = active;
+    _activeByItself = active;
     if (alive()) UpdateActivity();
 }
 
@@ -86,7 +86,7 @@ void Object::UpdateActivity() {
 }
 
 void Object::SpreadActivity(bool parentActive, std::vector<Component*>& affected) {
-    const bool active = parentActive && _activeSelf;
+    const bool active = parentActive && _activeByItself;
     if (active == _activeInScene) return;
     _activeInScene = active;
     for (const auto& component : _components) affected.push_back(component.get());

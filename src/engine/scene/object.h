@@ -36,7 +36,7 @@ public:
     /// True for the object itself too.
     bool IsWithin(const Object& ancestor) const;
     int siblingIndex() const;
-    void SetSiblingIndex(int index);
+    void MoveAmongSiblings(int index);
 
     /// Calls `visit` on this object and then on its subtree, depth first, skipping what lies below an
     /// object for which it returns false. The visit must leave the tree as it is.
@@ -48,7 +48,7 @@ public:
 
     // ---- Activity
 
-    bool activeSelf() const { return _activeSelf; }
+    bool activeByItself() const { return _activeByItself; }
     /// Active itself and through all its parents.
     bool activeInScene() const { return _activeInScene; }
     void SetActive(bool active);
@@ -113,7 +113,7 @@ public:
     std::vector<Ref<T>> GetAllBelow(bool includeInactive = false) {
         std::vector<Ref<T>> all;
         Walk([&](Object& object) {
-            if (!includeInactive && !object._activeSelf) return false;
+            if (!includeInactive && !object._activeByItself) return false;
             for (const auto& component : object._components) {
                 if (auto* found = dynamic_cast<T*>(component.get())) all.emplace_back(found);
             }
@@ -147,7 +147,7 @@ private:
     std::vector<Object*> _children;
     std::vector<std::unique_ptr<Component>> _components;
     size_t _placeInScene = 0;
-    bool _activeSelf = true;
+    bool _activeByItself = true;
     bool _activeInScene = true;
 
     Vec3 _localPosition;

@@ -10,8 +10,8 @@ std::vector<Ref<Object>> ActiveObjectsWhere(Test test) {
     std::vector<Ref<Object>> found;
     for (const Ref<Object>& top : Service<Scene>().tops()) {
         top->Walk([&](Object& object) {
-            if (object.activeSelf() && test(object)) found.emplace_back(object);
-            return object.activeSelf();
+            if (object.activeByItself() && test(object)) found.emplace_back(object);
+            return object.activeByItself();
         });
     }
     return found;

@@ -30,7 +30,7 @@ void FallTrigger::OnVolumeStay(Collider& col) {
     if (!IsPlayer(col) || _fallStarted || !_paper) return;
     const bool albumOpen = _paper->activeInScene();
     const bool lastPaperFound =
-        _paper->childCount() > 0 && _paper->Child(_paper->childCount() - 1).activeSelf();
+        _paper->childCount() > 0 && _paper->Child(_paper->childCount() - 1).activeByItself();
     if (albumOpen || !lastPaperFound) return;
     _fallStarted = true;
     StartRoutine(FallingAction());

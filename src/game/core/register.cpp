@@ -1,6 +1,6 @@
 #include "engine/content/registry.h"
+#include "game/core/level/level_loader.h"
 #include "game/core/level/level_manager.h"
-#include "game/core/level_loader.h"
 #include "game/core/look/animated_texture.h"
 #include "game/core/look/light_manager.h"
 #include "game/core/look/mesh_selector.h"

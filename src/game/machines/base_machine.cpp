@@ -8,11 +8,15 @@
 
 namespace karn {
 
-void BaseMachine::Describe(Fields& fields) {
+void MachineSettings::Describe(Fields& fields) {
     fields("moveSpeed", moveSpeed);
     fields("moveSelf", moveSelf);
     fields("useEaseCurve", useEaseCurve);
     fields("easeType", easeType);
+}
+
+void BaseMachine::Describe(Fields& fields) {
+    MachineSettings::Describe(fields);
     fields("easeCurve", easeCurve);
     fields("audioSource", audioSource);
     fields("moveXform", moveXform);
@@ -41,10 +45,7 @@ Tween BaseMachine::Eased(Tween tween, const Curve& curve) const {
 }
 
 void BaseMachineData::DescribeSettings(Fields& fields) {
-    fields("moveSelf", moveSelf);
-    fields("moveSpeed", moveSpeed);
-    fields("useEaseCurve", useEaseCurve);
-    fields("easeType", easeType);
+    MachineSettings::Describe(fields);
 }
 
 }  // namespace karn

@@ -10,14 +10,20 @@ namespace karn {
 class AudioSource;
 class Tween;
 
-/// What every machine and lift has: a part that moves, the pace of its moves, a sound source, and the
-/// knowledge of whether the player stands on it.
-class BaseMachine : public BaseBehavior {
-public:
+/// What a level says about any machine or lift.
+struct MachineSettings {
     float moveSpeed = 1;    // each kind turns it into a duration
     bool moveSelf = false;  // the machine's own parts ride on `moveXform`
     bool useEaseCurve = false;
     Ease easeType = Ease::InOutBack;
+
+    void Describe(Fields& fields);
+};
+
+/// What every machine and lift has: a part that moves, the pace of its moves, a sound source, and the
+/// knowledge of whether the player stands on it.
+class BaseMachine : public BaseBehavior, public MachineSettings {
+public:
     Curve easeCurve;
     Ref<AudioSource> audioSource;
     Ref<Object> moveXform;
@@ -40,12 +46,9 @@ protected:
     bool _hasPlayer = false;
 };
 
-class BaseMachineData : public ObjectData {
+class BaseMachineData : public ObjectData, public MachineSettings {
 public:
-    bool moveSelf = false;
-    float moveSpeed = 1;
-    bool useEaseCurve = false;
-    Ease easeType = Ease::InOutBack;
+    using ObjectData::Describe;
 
 protected:
     void DescribeSettings(Fields& fields) override;

@@ -25,12 +25,16 @@ constexpr float kPlayerBeamLength = 6;
 
 }  // namespace
 
-void CameraDrivenMachine::Describe(Fields& fields) {
-    FollowObjectMachine::Describe(fields);
+void CameraDrivenSettings::Describe(Fields& fields) {
     fields("priority", priority);
     fields("enableByPlayer", enableByPlayer);
     fields("defaultEnabledState", defaultEnabledState);
     fields("controllerEnabledState", controllerEnabledState);
+}
+
+void CameraDrivenMachine::Describe(Fields& fields) {
+    FollowObjectMachine::Describe(fields);
+    CameraDrivenSettings::Describe(fields);
     fields("idleMoveTransform", idleMoveTransform);
     fields("idleMoveBound", idleMoveBound);
     fields("idleMoveSpeed", idleMoveSpeed);
@@ -55,7 +59,7 @@ void CameraDrivenMachine::Init() {
 
     if (controllerEnabledState) {
         for (const Ref<Renderer>& mesh : controllerMeshes)
-            _defaultColors.push_back(mesh->sharedMaterial().color());
+            _defaultColors.push_back(mesh->shownMaterial().color());
     } else if (controller) {
         controller->SetActive(false);
     }
@@ -140,10 +144,7 @@ void CameraDrivenMachine::StopMachineIdleSound() {
 
 void CameraDrivenMachineData::DescribeSettings(Fields& fields) {
     FollowObjectMachineData::DescribeSettings(fields);
-    fields("priority", priority);
-    fields("enableByPlayer", enableByPlayer);
-    fields("defaultEnabledState", defaultEnabledState);
-    fields("controllerEnabledState", controllerEnabledState);
+    CameraDrivenSettings::Describe(fields);
 }
 
 }  // namespace karn

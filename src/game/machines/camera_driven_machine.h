@@ -25,16 +25,21 @@ struct FlipOptions {
     bool sound = true;
 };
 
-/// A machine that moves each time the camera completes a turn, if it is switched on. The player switches it
-/// by stepping on it; in the ghost world it is off for as long as she stands on it instead. The kinds decide
-/// what a move does: `MoveMachine` starts one, and `OnCompleteMove` must end it.
-class CameraDrivenMachine : public FollowObjectMachine {
-public:
+/// What a level says about a machine that the camera drives.
+struct CameraDrivenSettings {
     int priority = 0;  // lower waves move first
     bool enableByPlayer = false;
     bool defaultEnabledState = false;
     bool controllerEnabledState = true;  // false hides the controller, and the ghost world leaves it alone
 
+    void Describe(Fields& fields);
+};
+
+/// A machine that moves each time the camera completes a turn, if it is switched on. The player switches it
+/// by stepping on it; in the ghost world it is off for as long as she stands on it instead. The kinds decide
+/// what a move does: `MoveMachine` starts one, and `OnCompleteMove` must end it.
+class CameraDrivenMachine : public FollowObjectMachine, public CameraDrivenSettings {
+public:
     Ref<Object> idleMoveTransform;  // stirs while the machine is on
     float idleMoveBound = 0.2f;
     float idleMoveSpeed = 1;
@@ -147,12 +152,9 @@ private:
     std::vector<Color> _followObjectDefaultColors;
 };
 
-class CameraDrivenMachineData : public FollowObjectMachineData {
+class CameraDrivenMachineData : public FollowObjectMachineData, public CameraDrivenSettings {
 public:
-    int priority = 0;
-    bool enableByPlayer = false;
-    bool defaultEnabledState = false;
-    bool controllerEnabledState = true;
+    using ObjectData::Describe;
 
 protected:
     void DescribeSettings(Fields& fields) override;

@@ -10,11 +10,15 @@
 
 namespace karn {
 
-void FollowObjectMachine::Describe(Fields& fields) {
-    BaseMachine::Describe(fields);
+void FollowSettings::Describe(Fields& fields) {
     fields("followObjectNames", followObjectNames);
     fields("blockObjectNames", blockObjectNames);
     fields("blockByPlayer", blockByPlayer);
+}
+
+void FollowObjectMachine::Describe(Fields& fields) {
+    BaseMachine::Describe(fields);
+    FollowSettings::Describe(fields);
 }
 
 void FollowObjectMachine::OnEnabled() {
@@ -85,9 +89,7 @@ bool FollowObjectMachine::IsBlockedBy(Object& go) const {
 
 void FollowObjectMachineData::DescribeSettings(Fields& fields) {
     BaseMachineData::DescribeSettings(fields);
-    fields("followObjectNames", followObjectNames);
-    fields("blockObjectNames", blockObjectNames);
-    fields("blockByPlayer", blockByPlayer);
+    FollowSettings::Describe(fields);
 }
 
 void FollowObjectMachineData::GetData(Object& go) {

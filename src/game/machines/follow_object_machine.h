@@ -7,14 +7,19 @@
 
 namespace karn {
 
-/// A machine that carries other objects of its level, by putting them under its moving part, and that
-/// other objects can block. Both are named in its record and looked for under the machine's parent.
-class FollowObjectMachine : public BaseMachine {
-public:
+/// What a level says about what a machine carries, and what blocks it.
+struct FollowSettings {
     std::vector<std::string> followObjectNames;
     std::vector<std::string> blockObjectNames;
     bool blockByPlayer = false;
 
+    void Describe(Fields& fields);
+};
+
+/// A machine that carries other objects of its level, by putting them under its moving part, and that
+/// other objects can block. Both are named in its record and looked for under the machine's parent.
+class FollowObjectMachine : public BaseMachine, public FollowSettings {
+public:
     std::vector<Ref<Object>> followObjects;        // found when the level has loaded
     std::vector<Ref<Object>> followObjectParents;  // where each of them was found
     std::vector<Ref<Object>> blockObjects;         // found at `Init`
@@ -39,13 +44,10 @@ public:
     bool IsBlockedBy(Object& go) const;
 };
 
-class FollowObjectMachineData : public BaseMachineData {
+class FollowObjectMachineData : public BaseMachineData, public FollowSettings {
 public:
-    std::vector<std::string> followObjectNames;
-    std::vector<std::string> blockObjectNames;
-    bool blockByPlayer = false;
-
     void GetData(Object& go) override;
+    using ObjectData::Describe;
 
 protected:
     void DescribeSettings(Fields& fields) override;

@@ -44,7 +44,7 @@ Elements GetEnabledElements(Object& xform, bool skipTitle) {
     const int layer = LayerNamed(Constants::LAYER_UI_ANIM);
     Elements elements;
     xform.Walk([&](Object& object) {
-        if (!object.activeSelf()) return false;
+        if (!object.activeByItself()) return false;
         if (object.layer != layer || (skipTitle && object.tag == Constants::TAG_TITLE)) return true;
         elements.emplace_back(object);
         return false;

@@ -1,7 +1,7 @@
 // What the menus' buttons do. Content only has to name them.
 #include "engine/canvas/button.h"
+#include "game/core/level/level_loader.h"
 #include "game/core/level/level_manager.h"
-#include "game/core/level_loader.h"
 #include "game/core/progress/progress_manager.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/ui/screens/chapter_scroll_screen.h"

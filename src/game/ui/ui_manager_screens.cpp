@@ -1,8 +1,8 @@
 // What each screen shows, and the transition that leads to it.
 #include "engine/system/clock.h"
 #include "game/control/input_control.h"
+#include "game/core/level/level_loader.h"
 #include "game/core/level/level_manager.h"
-#include "game/core/level_loader.h"
 #include "game/core/progress/progress_manager.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/ui/overlays/ui_chapter_title.h"
@@ -59,7 +59,7 @@ void UIManager::LoadStartMenuFade() {
 
 void UIManager::LoadSettingsMenuFade() {
     NewSwitchRoutine({.func = {this, &UIManager::LoadSettingsMenuInst},
-                      .fadeOut = !splashScreen->activeSelf(),
+                      .fadeOut = !splashScreen->activeByItself(),
                       .skipTitle = true,
                       .postInFunc = TitleIdle()});
 }
@@ -124,10 +124,10 @@ void UIManager::SetLevelLoading(bool state, std::string levelName, float delay, 
 }
 
 bool UIManager::LoadLastUI() {
-    if (chapterScreen->object().activeSelf() || collectableScreen->object().activeSelf() ||
-        tutorialScreen->object().activeSelf()) {
+    if (chapterScreen->object().activeByItself() || collectableScreen->object().activeByItself() ||
+        tutorialScreen->object().activeByItself()) {
         LoadSettingsMenuAnim();
-    } else if (creditScreen->object().activeSelf()) {
+    } else if (creditScreen->object().activeByItself()) {
         LoadSettingsMenuFade();
     } else if (LevelExists() || _startGroup->activeInScene()) {
         return LoadPlayMode(true, true, 0);

@@ -157,6 +157,7 @@ TEST_F(GlRendererTest, TheGlowPassSpillsLightUnlessSomethingHidesItsSource) {
         helper.target = target;
         SetGlobalTexture(global, target);
     }
+    Provide("materials/glow_pass.json", R"({"shader": "Screen"})");
     camera->DrawImageThrough(Load<Material>("glow_pass"));
     EXPECT_GT(ColorAt(kBeside).x, plain + 0.05f);
 

@@ -41,7 +41,7 @@ TEST_F(RectTest, ChildrenFollowTheirParentsSizeAndPivot) {
     EXPECT_THAT(canvas.FindChild("box/fill/tip")->position(), IsAt({960 + 390, 540 + 10, 0}));
 
     fill.SetAnchors({0, 0.5f}, {1, 1});
-    fill.SetOffsets({fill.offsetMin().x, 0}, {fill.offsetMax().x, 0});
+    fill.SetOffsets({fill.lowerOffset().x, 0}, {fill.upperOffset().x, 0});
     EXPECT_EQ(fill.area().size(), (Vec2{380, 150}));
     EXPECT_EQ(fill.ScreenCenter(), (Vec2{960 + 200, 540 + 225}));
 }

@@ -57,7 +57,7 @@ TEST_F(RendererTest, ACopyKeepsItsLookWhenTheOriginalIsGone) {
     const Ref<Renderer> copy = Instantiate(cube.object()).Get<Renderer>();
     Destroy(cube.object());
     RunFrames(1);
-    EXPECT_EQ(copy->sharedMaterial().color(), kGrey);
+    EXPECT_EQ(copy->shownMaterial().color(), kGrey);
 }
 
 TEST_F(RendererTest, VisibleMeansWithinALiveCamerasFrustum) {

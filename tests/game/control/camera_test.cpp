@@ -159,7 +159,7 @@ TEST_F(CameraTest, ADirectionTriggerTurnsItAwayUnlessNoSideIsLeft) {
          "disableObjectNames": ["missing", "sparks"]}])");
     Drive("walk 4 0 \n wait 1 \n expect direction Left \n walk 8 0 \n wait 1 \n expect direction Left");
     EXPECT_TRUE(Rig().cameraEnabled);
-    EXPECT_FALSE(InLevel("sparks").activeSelf());
+    EXPECT_FALSE(InLevel("sparks").activeByItself());
     EXPECT_TRUE(Logged("Disabled camera directions: Back, Left, Right, "));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/system/text.h"
 #include "game/control/camera/game_camera.h"
 #include "game/control/player/char_player.h"
 #include "support/game_test.h"
@@ -40,11 +39,7 @@ protected:
     /// An entrance at the origin, a bare tile at each of `tiles`, and further fields of the level. Returns
     /// once she has landed.
     void PlayTiles(std::string_view tiles, std::string_view more = R"("hasLight": true)") {
-        PlayLevel(Format(
-            R"({{"envType": "Garden", "chapterId": 2, "cameraEnabled": true, "cameraPerspTilt": [27, 0, 0],
-            "enabledDirections": ["Front", "Back", "Left", "Right"], "entrance": {{"name": "entrance", "template": "exits/entrance"}},
-            "objects": [{{"name": "tiles", "template": {{"children": [{{"template": "kit/floor", "at": [{}]}}]}}}}], {}}})",
-            tiles, more));
+        PlaySmallLevel({.fields = {R"("chapterId": 2)", std::string(more)}, .tiles = std::string(tiles)});
         driver->Wait(2);
     }
 

@@ -31,7 +31,7 @@ TEST_F(ExitTest, ALiftTakesHerOnlyWhenSheStopsOnIt) {
     Drive("until level level_02_03 3 \n wait 0.5");
     EXPECT_FALSE(Player().moveEnabled) << "the end of the trip gave control back during the load";
     ASSERT_TRUE(left);
-    EXPECT_FALSE(left->activeSelf());
+    EXPECT_FALSE(left->activeByItself());
 }
 
 TEST_F(ExitTest, AShortLiftWithNoDestinationLeadsToTheNextChapter) {
@@ -50,14 +50,14 @@ TEST_F(ExitTest, ALockedLiftWarnsAndOpensWhenSwitchedOnWithThePapers) {
     FindPapers(1);
     Drive("walk 4 0 \n wait 1 \n expect player 4 0 0");
     EXPECT_EQ(warning.text, "Need Symbol turn this on: 1 / 2");
-    EXPECT_TRUE(InLevel("locked").activeSelf());
+    EXPECT_TRUE(InLevel("locked").activeByItself());
 
     Drive("walk 0 0 \n wait 2");
     EXPECT_EQ(warning.text, "");
     FindPapers(2);
     InLevel("lift").SetActive(false);
     InLevel("lift").SetActive(true);
-    EXPECT_FALSE(InLevel("locked").activeSelf());
+    EXPECT_FALSE(InLevel("locked").activeByItself());
     Drive("approach 4 0 \n until level level_02_03 5");
 }
 

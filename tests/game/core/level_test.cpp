@@ -73,12 +73,12 @@ TEST_F(Levels, AHiddenLevelComesBackAsItWasLeftUntilALoadDestroysAll) {
     const Ref<Object> first = manager().CurLevelTop();
     const Ref<Object> entrance = manager().CurEntrance();
     Load("level_02_03", /*hide=*/true);
-    EXPECT_FALSE(first->activeSelf());
+    EXPECT_FALSE(first->activeByItself());
 
     Load("level_02_02", /*hide=*/true);
     EXPECT_EQ(manager().CurLevelTop(), first);
     EXPECT_EQ(manager().CurEntrance(), entrance);
-    EXPECT_TRUE(first->activeSelf());
+    EXPECT_TRUE(first->activeByItself());
 
     Load("level_02_02");
     EXPECT_FALSE(first);

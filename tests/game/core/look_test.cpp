@@ -21,7 +21,7 @@ TEST_F(Looks, OnlyTheLevelsRigIsLitAndItBlendsDarkAndBack) {
     LightManager& lights = LightManager::Instance();
     Ref<Object> rig;
     for (const LightManager::EnvLight& entry : lights.envLights) {
-        EXPECT_EQ(entry.globalLight->activeSelf(), entry.envType == EnvType::Lab);
+        EXPECT_EQ(entry.globalLight->activeByItself(), entry.envType == EnvType::Lab);
         if (entry.envType == EnvType::Lab) rig = entry.globalLight;
     }
     const Light& sun = *LightManager::GetAllLights(*rig).front();
@@ -31,10 +31,10 @@ TEST_F(Looks, OnlyTheLevelsRigIsLitAndItBlendsDarkAndBack) {
     RunSeconds(0.5f);
     EXPECT_NEAR(sun.intensity, authored / 2, 0.01f);
     RunSeconds(0.6f);
-    EXPECT_FALSE(rig->activeSelf());
+    EXPECT_FALSE(rig->activeByItself());
     lights.ToNormalLight(true, 1);
     RunSeconds(1.1f);
-    EXPECT_TRUE(rig->activeSelf());
+    EXPECT_TRUE(rig->activeByItself());
     EXPECT_FLOAT_EQ(sun.intensity, authored);
 
     // By now the glow cameras have their targets, at twice the canvas.
@@ -77,8 +77,8 @@ TEST_F(Looks, AMeshSelectorFindsItsSetsByNameAndFallsBackToTheFirst) {
     selector.AutoFill();
     for (const EnvType env : {EnvType::Lab, EnvType::Tree}) {
         selector.UpdateMesh(env);
-        EXPECT_EQ(prop.FindChild("Mesh/Lab")->activeSelf(), env == EnvType::Lab);
-        EXPECT_EQ(prop.FindChild("Mesh/garden")->activeSelf(), env != EnvType::Lab);
+        EXPECT_EQ(prop.FindChild("Mesh/Lab")->activeByItself(), env == EnvType::Lab);
+        EXPECT_EQ(prop.FindChild("Mesh/garden")->activeByItself(), env != EnvType::Lab);
     }
 }
 
@@ -92,8 +92,8 @@ TEST_F(Looks, ThePoolHandsOutWhatCameBackLast) {
     const Object* early = take(1);
     const Object* kept = take(-1);
     RunSeconds(3);
-    EXPECT_FALSE(late->activeSelf());
-    EXPECT_TRUE(kept->activeSelf());
+    EXPECT_FALSE(late->activeByItself());
+    EXPECT_TRUE(kept->activeByItself());
     EXPECT_EQ(take(-1), late);
     EXPECT_EQ(take(-1), early);
     EXPECT_EQ(pool.object().childCount(), 3);

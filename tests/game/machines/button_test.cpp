@@ -36,7 +36,7 @@ TEST_F(ButtonTest, SlidesAStepIntoPlaceForGoodAndAPauseHoldsIt) {
 
     Drive("press Play \n wait 3 \n walk 0 0 \n walk 0 4 \n walk 0 0 \n walk 4 0 \n walk 4 -4");
     EXPECT_THAT(At("step"), IsAt({4, 0, 0}));
-    EXPECT_FALSE(InLevel("knob").activeSelf());
+    EXPECT_FALSE(InLevel("knob").activeByItself());
 }
 
 TEST_F(ButtonTest, BouncesBackWhenSheLeavesEvenAtARun) {
@@ -85,7 +85,7 @@ TEST_F(MachineTest, TheSwitchTakesAMachineOutOfTheLevelAndPutsItBack) {
           .objects = R"({"name": "ferry", "template": "machines/slider_platform", "position": [4, 0, 0]},
               {"position": [0, 0, 4], "template": {"template": "machines/switch", "MachineSwitch": {"machineNames": ["slider"]}}})"});
     Drive("walk 0 4 \n wait 1 \n walk 0 0 \n turn left \n push 4 0");
-    EXPECT_FALSE(InLevel("ferry").activeSelf());
+    EXPECT_FALSE(InLevel("ferry").activeByItself());
     EXPECT_THAT(At("ferry"), IsAt({4, 0, 0}));
     EXPECT_LT(PlayerPosition().x, 2);
 
@@ -98,7 +98,7 @@ TEST_F(MachineTest, TorchesAndFiresLightAsSheComesNearAndStayLit) {
                                               {"name": "fire", "template": "fx/fire", "position": [12, 0, 1.7]}])",
           .tiles = "[4, 0, 0], [8, 0, 0], [12, 0, 0]"});
     const auto lit = [](const char* name) {
-        return InLevel(name).FindChild("bowl")->FindChild("lit")->activeSelf();
+        return InLevel(name).FindChild("bowl")->FindChild("lit")->activeByItself();
     };
     EXPECT_FALSE(lit("torch"));
     Drive("walk 4 0");

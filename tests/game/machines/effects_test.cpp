@@ -12,8 +12,7 @@ class Effects : public MachineTest {
 protected:
     /// One object, "prop", on the first of two tiles beside the entrance.
     Object& PlayProp(const std::string& json) {
-        Play({.machines = R"("machines": [])",
-              .objects = R"({"name": "prop", "position": [4, 0, 0], "template": )" + json + "}",
+        Play({.objects = R"({"name": "prop", "position": [4, 0, 0], "template": )" + json + "}",
               .tiles = "[4, 0, 0], [8, 0, 0]"});
         return InLevel("prop");
     }
@@ -125,7 +124,7 @@ TEST_F(Effects, TheStandInGearTurnsUntilStoppedAndTheButtonGoesAtHerTouch) {
     EXPECT_NEAR(degreesIn(1), 90, 0.1f);
 
     Drive("walk 4 0");
-    EXPECT_FALSE(prop.activeSelf());
+    EXPECT_FALSE(prop.activeByItself());
 }
 
 }  // namespace

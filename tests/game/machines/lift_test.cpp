@@ -102,7 +102,7 @@ TEST_F(LiftTest, AOneTimeLiftBecomesFloor) {
     PlayLift("one_time_lift", R"(, "useOnce": true, "activatorEnabled": false)");
     Drive("walk 8 0 \n wait 2 \n walk 12 0 \n walk 8 0 \n wait 2 \n expect player 8 8 0");
     EXPECT_FLOAT_EQ(The<Renderer>("glowStripes").material().GetFloat("_Alpha"), 0);
-    EXPECT_FALSE(InLevel("sideGroup").activeSelf());
+    EXPECT_FALSE(InLevel("sideGroup").activeByItself());
 }
 
 TEST_F(LiftTest, AStopReframesTheCameraAndTheWayBackRestoresIt) {

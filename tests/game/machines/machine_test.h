@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 
 #include "support/game_test.h"
@@ -18,17 +17,10 @@ protected:
     };
 
     void Play(const Level& level) {
-        std::string objects = level.objects;
-        if (!level.tiles.empty()) {
-            if (!objects.empty()) objects += ",";
-            objects += R"({"name": "tiles", "template": {"children": [{"template": "kit/floor", "at": [)" +
-                       level.tiles + "]}]}}";
-        }
-        PlayLevel(R"({"envType": ")" + level.envType +
-                  R"(", "hasLight": true, "cameraEnabled": true, "cameraFOV": 40,
-            "cameraPerspTilt": [27, 0, 0], "enabledDirections": ["Front", "Back", "Left", "Right"],
-            "entrance": {"name": "entrance", "template": "exits/entrance"}, )" +
-                  level.machines + R"(, "objects": [)" + objects + "]}");
+        PlaySmallLevel({.envType = level.envType,
+                        .fields = {R"("hasLight": true, "cameraFOV": 40)", level.machines},
+                        .objects = {level.objects},
+                        .tiles = level.tiles});
         Drive("until control true");
     }
 

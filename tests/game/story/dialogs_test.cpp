@@ -1,6 +1,6 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect.h"
-#include "game/core/level_loader.h"
+#include "game/core/level/level_loader.h"
 #include "game/core/utils/canvas.h"
 #include "game/story/dialogs/ghost_dialog_trigger.h"
 #include "game/story/dialogs/ghost_dialog_window.h"
@@ -75,7 +75,7 @@ TEST_F(GhostDialog, GoesLineByLineOnTapsAndEndsTheChapter) {
 TEST_F(GhostDialog, RaisesItsExitUnderHer) {
     PlayDialog(R"("moveExitName": "lift",)", R"("moveExits": [{"name": "lift", "template": "exits/move_exit",
         "position": [8, 0, 0], "speed": 0.2, "destination": "level_04_03"}],)");
-    EXPECT_FALSE(InLevel("lift").activeSelf());
+    EXPECT_FALSE(InLevel("lift").activeByItself());
     Drive("approach 12 0 \n tap-until level level_04_03 40");
 }
 
@@ -126,10 +126,10 @@ TEST_F(Paper, IsSavedAsItShowsAndStaysTakenInTheNextRun) {
 
     Drive("tap \n until control true 1 \n expect screen play \n turn left \n expect direction Left");
     EXPECT_EQ(LevelLoader::Instance().background->color, LevelLoader::Instance().bgColor);
-    EXPECT_FALSE(InLevel("balloon").activeSelf());
+    EXPECT_FALSE(InLevel("balloon").activeByItself());
 
     PlayPaper();
-    EXPECT_FALSE(InLevel("balloon").activeSelf());
+    EXPECT_FALSE(InLevel("balloon").activeByItself());
     Drive("walk 7 0 \n wait 3 \n expect screen play \n expect control true \n expect papers 1");
 }
 
@@ -155,7 +155,7 @@ TEST_F(Paper, PillarAndBlockerFollowTheLastCall) {
     PlayPaper();
     Drive("walk 5.5 0 \n wait 1");
     EXPECT_FLOAT_EQ(InLevel("pillar").localScale().y, 0.15f);
-    EXPECT_FALSE(InLevel("blocker").activeSelf());
+    EXPECT_FALSE(InLevel("blocker").activeByItself());
 
     PaperDialogPillar& stand = *InLevel("stand").Get<PaperDialogPillar>();
     stand.SetPillar(false, 0.8f);
@@ -163,7 +163,7 @@ TEST_F(Paper, PillarAndBlockerFollowTheLastCall) {
     stand.SetPillar(true, 0.5f);
     RunSeconds(1);
     EXPECT_FLOAT_EQ(InLevel("pillar").localScale().y, 1);
-    EXPECT_TRUE(InLevel("blocker").activeSelf());
+    EXPECT_TRUE(InLevel("blocker").activeByItself());
 }
 
 }  // namespace

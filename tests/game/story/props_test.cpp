@@ -89,12 +89,12 @@ TEST_F(Props, SkullCrystalAndSecretAnswerTheCameraStopping) {
     EXPECT_THAT(InLevel("jaw").localPosition(), IsAt({0, 2, 0}));
     EXPECT_EQ(MaterialOf(prop).GetFloat("_distAmt"), 0);
     EXPECT_FLOAT_EQ(MaterialOf(prop).GetFloat("_refractionAmt"), 0.473f);
-    EXPECT_TRUE(InLevel("secret").activeSelf());
+    EXPECT_TRUE(InLevel("secret").activeByItself());
 
     Drive("turn left \n wait 2.5");
     EXPECT_NE(InLevel("jaw").localPosition().z, 0);
     Drive("turn right \n wait 2.5");
-    EXPECT_FALSE(InLevel("secret").activeSelf());
+    EXPECT_FALSE(InLevel("secret").activeByItself());
     EXPECT_FLOAT_EQ(MaterialOf(prop).GetFloat("_refractionAmt"), 1);
 }
 
@@ -118,8 +118,8 @@ TEST_F(Props, GlimpsesOfTheGodComeAndGoOnTheirClocks) {
         "children": [{"name": "father"},
             {"name": "shadow", "AnimatedTexture": {"_material": {"shader": "Shadow"}, "_textures": ["story/hand_shadow_0"]}}]})");
     const auto showing = [&] {
-        return std::vector{InLevel("shadow").activeSelf(), prop.Get<SpriteRenderer>()->switchedOn(),
-                           prop.Get<Animator>()->switchedOn(), InLevel("father").activeSelf()};
+        return std::vector{InLevel("shadow").activeByItself(), prop.Get<SpriteRenderer>()->switchedOn(),
+                           prop.Get<Animator>()->switchedOn(), InLevel("father").activeByItself()};
     };
     EXPECT_THAT(showing(), ElementsAre(false, false, false, true));
     Touch(prop);
@@ -141,7 +141,7 @@ TEST_F(Props, TimedPropsRunByThemselves) {
                        "player": "walker", "endPlayer": "end", "cam": "lens"},
         "children": [{"name": "tree"}, {"name": "sky"}, {"name": "lift"}, {"name": "all"}, {"name": "pair"},
             {"name": "walker"}, {"name": "end", "position": [1, 2, 3]}, {"name": "lens", "Camera": {"enabled": false}}]})");
-    EXPECT_FALSE(InLevel("tree").activeSelf());
+    EXPECT_FALSE(InLevel("tree").activeByItself());
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Can't find: nowhere")));
 
     RunSeconds(20);

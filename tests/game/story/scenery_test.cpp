@@ -194,9 +194,9 @@ TEST_F(Scenery, AWallGhostWatchesHerWithinItsEyesRangeAndBlinks) {
 
     ghost.Blink();
     RunFrames(2);
-    EXPECT_FALSE(ghost.eyes->activeSelf());
+    EXPECT_FALSE(ghost.eyes->activeByItself());
     RunSeconds(4);
-    EXPECT_TRUE(ghost.eyes->activeSelf());
+    EXPECT_TRUE(ghost.eyes->activeByItself());
 }
 
 TEST_F(Scenery, AMachineGhostBobsOnlyWhileItIsOn) {

@@ -84,7 +84,7 @@ protected:
         const auto note = [&text](const Object& object) {
             const Vec3 at = object.position() + object.forward() + object.worldScale() + Vec3::All(0.013f);
             text += Format("{} under {}: {} {:.1f} {:.1f} {:.1f}\n", object.name,
-                           object.parent() ? object.parent()->name : "nothing", object.activeSelf(), at.x,
+                           object.parent() ? object.parent()->name : "nothing", object.activeByItself(), at.x,
                            at.y, at.z);
         };
         GodTreeMovement& body = *TheGod().object().Get<GodTreeMovement>();
@@ -94,8 +94,8 @@ protected:
               FindAll<GameCameraAnim>().at(0)->attacher})
             note(*object);
         return text + Format("{} {} {} {} {} {} {:.1f}", TheGod()._rig->Get<Animator>()->stateName(),
-                             body.godEye->sharedMaterial().name(),
-                             body.renderer->sharedMaterial().GetColor("_Color2").r,
+                             body.godEye->shownMaterial().name(),
+                             body.renderer->shownMaterial().GetColor("_Color2").r,
                              TheGirl().anim->stateName(), TheGirl().anim->switchedOn(),
                              StateMachine::Instance().elevatorEnabledCamera, TheCamera().GetPerspFOV());
     }
@@ -257,8 +257,8 @@ TEST_F(Scenes, TheGodsHandsLetGoAndGripAgainAsSheCrossesHisTriggers) {
         R"({"name": "gate"}, {"name": "trees_back", "template": "cast/moving_trees", "position": [0, -46, -30]})");
     Drive("walk 4 0 \n wait 7 \n expect direction Back");
     EXPECT_TRUE(TheGod().enabled() && TheGod().HasShownWatch() && !TheGod().watch());
-    EXPECT_FALSE(InLevel("gate").activeSelf());
-    EXPECT_TRUE(InLevel("trees_back").activeSelf());
+    EXPECT_FALSE(InLevel("gate").activeByItself());
+    EXPECT_TRUE(InLevel("trees_back").activeByItself());
 
     const TreeBranchesController& gripped = *InLevel("middle").Get<TreeBranchesController>();
     Drive("walk 8 0 \n wait 2.2");

@@ -23,7 +23,7 @@ public:
         const bool inScene = !LevelManager::Instance().levelLoading &&
                              ReadStatus().Text("control") == "false" &&
                              UIManager::Instance().PauseButton()->activeInScene() &&
-                             !UIManager::Instance().clickBlocker->activeSelf();
+                             !UIManager::Instance().clickBlocker->activeByItself();
         _frames = inScene ? _frames + 1 : 0;
         if (_frames == kFramesIn && _scenesToSkip-- == 0) throw InTheMiddleOfAScene{};
     }

@@ -17,13 +17,10 @@ class StoryTest : public GameTest {
 protected:
     /// `records` are further lists of the level, and `objects` further entries of its "objects".
     void PlayStage(const std::string& records = "", const std::string& objects = "") {
-        PlayLevel(
-            R"({"envType": "Garden", "chapterId": 2, "hasLight": true, "cameraEnabled": true,
-            "cameraFOV": 32, "cameraPerspTilt": [27, 0, 0], "enabledDirections": ["Front", "Back", "Left", "Right"],
-            "entrance": {"name": "entrance", "template": "exits/entrance"}, )" +
-            records + (records.empty() ? "" : ",") + R"("objects": [)" + objects +
-            (objects.empty() ? "" : ",") +
-            R"({"name": "ground", "template": {"children": [{"template": "kit/floor", "scale": [9, 1, 9]}]}}]})");
+        const std::string ground =
+            R"({"name": "ground", "template": {"children": [{"template": "kit/floor", "scale": [9, 1, 9]}]}})";
+        PlaySmallLevel({.fields = {R"("chapterId": 2, "hasLight": true, "cameraFOV": 32)", records},
+                        .objects = {objects, ground}});
         RunSeconds(2);  // the entrance settles
     }
 

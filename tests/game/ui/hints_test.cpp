@@ -77,7 +77,7 @@ TEST_F(Hints, ATriggerForOneUseAsksOnceGoingInAndOnceGoingOut) {
     PlayWalkway(
         R"("tutorialTriggers": [{"template": "triggers/tutorial", "position": [4, 0, 0], "useOnce": true,
         "enterTtutorial": {"type": "RotateRight", "endSeconds": 100},
-        "exitTtutorial": {"type": "RotateLeft", "endSeconds": 100}}],)");
+        "exitTtutorial": {"type": "RotateLeft", "endSeconds": 100}}])");
     Drive("walk 4 0 \n wait 1");
     EXPECT_EQ(Playing(), Gesture::RotateRight);
     Drive("walk 8 0 \n wait 1");

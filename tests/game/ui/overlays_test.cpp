@@ -1,6 +1,6 @@
 #include "engine/canvas/text.h"
 #include "engine/graphics/picture.h"
-#include "game/core/level_loader.h"
+#include "game/core/level/level_loader.h"
 #include "game/core/progress/progress_manager.h"
 #include "game/ui/debug/debug_display.h"
 #include "game/ui/overlays/loading_animation.h"
@@ -35,9 +35,9 @@ TEST_F(Overlays, TheEyeLoadsItsLevelOnlyIfItGetsToBlendIn) {
     eye.SetEnabled(true, true, "level_01_01");
     driver->Wait(0.1f);
     eye.SetEnabled(false, true, "");
-    EXPECT_TRUE(eye.target->activeSelf());
+    EXPECT_TRUE(eye.target->activeByItself());
     Drive("wait 3 \n expect level none");
-    EXPECT_FALSE(eye.target->activeSelf());
+    EXPECT_FALSE(eye.target->activeByItself());
 
     eye.SetEnabled(true, true, "level_01_01");
     Drive("until level level_01_01 3");
@@ -60,9 +60,9 @@ TEST_F(Overlays, TheScreenBlinksOnlyWhenATurnBouncesBack) {
 }
 
 TEST_F(Overlays, TheDebugDisplayKeepsUpWhileHiddenAndUnlocksEveryLevel) {
-    PlayWalkway(R"("subName": "walkway",)");
+    PlayWalkway(R"("subName": "walkway")");
     const DebugDisplay& debug = DebugDisplay::Instance();
-    EXPECT_FALSE(debug.root->activeSelf());
+    EXPECT_FALSE(debug.root->activeByItself());
     EXPECT_EQ(debug.levelInfo->text, "Chapter 2 : Level: walkway");
     for (const char* key : {"a", "b"}) ProgressManager::Instance().SaveBonusCollectable("test_level", key);
     EXPECT_EQ(debug.collectableInfo->text, "Collectables [test_level]: a, b");

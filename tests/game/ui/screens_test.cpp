@@ -43,12 +43,14 @@ protected:
         return names;
     }
 
-    static bool Glows(std::string_view levelName) { return InUi(levelName).parent()->Child(0).activeSelf(); }
+    static bool Glows(std::string_view levelName) {
+        return InUi(levelName).parent()->Child(0).activeByItself();
+    }
 
     static std::vector<std::string> ShownOnFirstAlbumPage() {
         std::vector<std::string> names;
         for (const Ref<Object>& child : Ui().collectableScreen->GetScreens()[0]->children()) {
-            if (child->activeSelf()) names.push_back(child->name);
+            if (child->activeByItself()) names.push_back(child->name);
         }
         return names;
     }

@@ -1,6 +1,6 @@
 #include "engine/canvas/canvas.h"
 #include "game/control/input_control.h"
-#include "game/core/level_loader.h"
+#include "game/core/level/level_loader.h"
 #include "game/core/progress/progress_manager.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/ui/screens/collectable_scroll_screen.h"
@@ -16,7 +16,7 @@ protected:
     /// Something can be seen and pressed, and time runs exactly when the game is in play.
     static void ExpectAlive() {
         EXPECT_FALSE(Ui().fadeImage->switchedOn());
-        EXPECT_FALSE(Ui().clickBlocker->activeSelf());
+        EXPECT_FALSE(Ui().clickBlocker->activeByItself());
         EXPECT_FALSE(TappableButtons().empty());
         const std::string screen = Status("screen");
         EXPECT_EQ(LevelLoader::Instance().IsBGEnabled(), screen != "play") << screen;
@@ -31,7 +31,7 @@ TEST_F(Menus, TheTitleActsAsTheMainButtonAndKeepsItsPlace) {
     Rect& title = Rect::Of(InUi("title"));
     const float rest = title.anchoredPosition().y;
     Drive("press logo \n until screen settings");
-    EXPECT_FALSE(InUi("Restart").activeSelf());
+    EXPECT_FALSE(InUi("Restart").activeByItself());
 
     for (const char* visit : {"press Chapter", "press Credits", "press Tutorial"}) {
         Drive(Format("{} \n press Resume \n until screen settings \n wait 1", visit));
@@ -100,7 +100,7 @@ TEST_F(Menus, GoingBackDuringATransitionDoesNotResumeTheGame) {
     StateMachine::Instance().LoadLastUI();
     Settle();
     Drive("expect screen settings \n expect play Paused");
-    EXPECT_TRUE(InUi("Restart").activeSelf());
+    EXPECT_TRUE(InUi("Restart").activeByItself());
     ExpectAlive();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/canvas/image.h"
 #include "engine/system/clock.h"
 #include "game/core/level/level_manager.h"
+#include "game/core/utils/search.h"
 #include "game/ui/ui_manager.h"
 #include "support/game_test.h"
 
@@ -14,24 +15,15 @@ class UiTest : public GameTest {
 protected:
     static UIManager& Ui() { return UIManager::Instance(); }
 
-    /// The nearest object of that name below `top`, inactive ones too.
-    static Object& Below(Object& top, std::string_view name) {
-        Ref<Object> found;
-        top.Walk([&](Object& object) {
-            if (!found && object.name == name) found = object;
-            return !found;
-        });
-        return *found;
-    }
+    /// The first object of that name below `top`, inactive ones too.
+    static Object& Below(Object& top, std::string_view name) { return *Utils::FindObject(top, name); }
     static Object& InUi(std::string_view name) { return Below(Ui().object(), name); }
 
     /// Three tiles in a row along x, with the girl on the first. `more` adds to the level's fields.
     void PlayWalkway(std::string_view more = "") {
-        PlayLevel("{" + std::string(more) +
-                  R"("chapterId": 2, "envType": "Garden", "cameraEnabled": true, "hasLight": true,
-            "cameraPerspTilt": [27, 0, 0], "enabledDirections": ["Front", "Back", "Left"],
-            "entrance": {"template": "exits/entrance"},
-            "objects": [{"template": {"children": [{"template": "kit/floor", "at": [[0, 0, 0], [4, 0, 0], [8, 0, 0]]}]}}]})");
+        PlaySmallLevel({.directions = R"("Front", "Back", "Left")",
+                        .fields = {R"("chapterId": 2, "hasLight": true)", std::string(more)},
+                        .tiles = "[0, 0, 0], [4, 0, 0], [8, 0, 0]"});
         Drive("until control true");
     }
 

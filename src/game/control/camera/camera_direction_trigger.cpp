@@ -12,13 +12,17 @@ constexpr float kTurnAwayDur = 0.7f;
 
 }  // namespace
 
-void CameraDirectionTrigger::Describe(Fields& fields) {
+void DirectionTriggerSettings::Describe(Fields& fields) {
     fields("directions", directions);
     fields("enable", enable);
-    fields("enableObjects", enableObjects);
-    fields("disableObjects", disableObjects);
     fields("enableObjectNames", enableObjectNames);
     fields("disableObjectNames", disableObjectNames);
+}
+
+void CameraDirectionTrigger::Describe(Fields& fields) {
+    DirectionTriggerSettings::Describe(fields);
+    fields("enableObjects", enableObjects);
+    fields("disableObjects", disableObjects);
 }
 
 void CameraDirectionTrigger::Init() {
@@ -57,10 +61,7 @@ void CameraDirectionTrigger::UpdateDirection() {
 }
 
 void CamDirTriggerData::DescribeSettings(Fields& fields) {
-    fields("directions", directions);
-    fields("enable", enable);
-    fields("enableObjectNames", enableObjectNames);
-    fields("disableObjectNames", disableObjectNames);
+    DirectionTriggerSettings::Describe(fields);
 }
 
 void CamDirTriggerData::GetData(Object& go) {

@@ -9,17 +9,23 @@
 
 namespace karn {
 
-/// A volume that allows or forbids camera directions for the rest of the level, and switches objects. It
-/// turns the camera away from a direction that it forbids.
-class CameraDirectionTrigger : public BasePickable {
-public:
+/// What a level says about a direction trigger.
+struct DirectionTriggerSettings {
     std::vector<CameraDirection> directions;
     bool enable = true;
+    std::vector<std::string> enableObjectNames;
+    std::vector<std::string> disableObjectNames;
+
+    void Describe(Fields& fields);
+};
+
+/// A volume that allows or forbids camera directions for the rest of the level, and switches objects. It
+/// turns the camera away from a direction that it forbids.
+class CameraDirectionTrigger : public BasePickable, public DirectionTriggerSettings {
+public:
     /// Found by `Init`, from the names, under the trigger's parent.
     std::vector<Ref<Object>> enableObjects;
     std::vector<Ref<Object>> disableObjects;
-    std::vector<std::string> enableObjectNames;
-    std::vector<std::string> disableObjectNames;
 
     void Describe(Fields& fields) override;
     void Init() override;
@@ -27,14 +33,10 @@ public:
     void UpdateDirection();
 };
 
-class CamDirTriggerData : public ObjectData {
+class CamDirTriggerData : public ObjectData, public DirectionTriggerSettings {
 public:
-    std::vector<CameraDirection> directions;
-    bool enable = true;
-    std::vector<std::string> enableObjectNames;
-    std::vector<std::string> disableObjectNames;
-
     void GetData(Object& go) override;
+    using ObjectData::Describe;
 
 protected:
     void DescribeSettings(Fields& fields) override;

@@ -28,8 +28,8 @@ public:
 
     /// What each repetition of a mass shake adds to its strength; a negative step fades it out.
     void SetMassShakeStep(float val) { _massShakeStrengthStep = val; }
-    /// Ends the tremors and shakes until switched off or faded out. `sp` takes a step for the first shake
-    /// too.
+    /// Ends the tremors and shakes until switched off or faded out.
+    /// `sp` takes a step for the first shake too.
     void MassShake(Vec3 strength, float dur, bool sp = false);
 
     /// Flashes the screen and leaves it covered.

@@ -87,8 +87,8 @@ Routine CharBase::WaitForStop(Action postFunc) {
 
 // ---- Probes
 
-/// From the middle of the body to the middle of each of its sides, and `margin` further. Opposites are
-/// paired.
+/// From the middle of the body to the middle of each of its sides, and `margin` further.
+/// Opposites are paired.
 std::array<Vec3, 4> CharBase::Sides(float margin) const {
     const Vec3 right = refCollider->object().right() * (extendX + margin);
     const Vec3 forward = refCollider->object().forward() * (extendZ + margin);

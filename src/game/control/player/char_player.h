@@ -177,7 +177,7 @@ public:
 
     bool hasLight() const;
     void SetHasLight(bool state);
-    bool hasLightMesh() const { return lightMesh && lightMesh->activeSelf(); }
+    bool hasLightMesh() const { return lightMesh && lightMesh->activeByItself(); }
     void SetHasLightMesh(bool state);
     void SetLightBeamState(bool state, bool blend);
     void SetCrystalPSEnabled(bool state);

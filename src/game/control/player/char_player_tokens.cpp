@@ -49,7 +49,7 @@ void CharPlayer::ChaseWithTokens() {
     const Vec3 hand = lightMesh->position();
     _bcChase = false;
     for (const Ref<Object>& token : _bonusCollectables) {
-        if (!token->activeSelf()) continue;
+        if (!token->activeByItself()) continue;
         if (_bcChaseLerp >= 1 || Distance(token->position(), hand) < kHome) {
             token->SetActive(false);
             continue;

@@ -1,5 +1,4 @@
-// The walk: a joystick anchored where the finger pressed, and one step for each frame in which it is held
-// out.
+// The walk: a joystick anchored where the finger pressed, and a step for each frame that it is held out.
 #include "engine/animation/animator.h"
 #include "engine/tween/tween.h"
 #include "game/control/camera/game_camera.h"
@@ -96,8 +95,7 @@ void CharPlayer::MoveEvent() {
     MoveChar();
 }
 
-/// As much of a step as she can take. Each world axis is tried on its own, so she slides along walls and
-/// edges.
+/// As much of a step as she can take. Each world axis is tried alone, so she slides along walls and edges.
 Vec3 CharPlayer::FreePart(Vec3 step) const {
     const Vec3 alongX = kRight * step.x, alongZ = kForward * step.z;
     const bool okX = Grounded(alongX) && !MoveHit(alongX);

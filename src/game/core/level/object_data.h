@@ -11,7 +11,8 @@ class Template;
 
 /// The record of one object of a level: what to copy and where to put it. A derived record adds the
 /// settings of a behaviour on that object, and lists them once, in `DescribeSettings`; each is copied to
-/// and from the behaviour's field of the same name.
+/// and from the behaviour's field of the same name. Where the two share more than a couple, both
+/// inherit them from one struct, as in music_trigger.h.
 class ObjectData {
 public:
     std::string name;  // empty keeps the template's

@@ -43,7 +43,7 @@ void LightManager::Group::SetStrength(float share) const {
 }
 
 void LightManager::Group::Blend(Object& root, bool on, float dur) const {
-    if (on && !root.activeSelf()) {
+    if (on && !root.activeByItself()) {
         SetStrength(0);
         root.SetActive(true);
     }

@@ -93,8 +93,8 @@ private:
         for (const std::string& item : items) String(item);
     }
 
-    /// Begins an object; its members' values follow. A class is spelt out once, and then named by that
-    /// object.
+    /// Begins an object; its members' values follow.
+    /// A class is spelt out once, and then named by that object.
     void Class(Record record, int id, std::string_view name, std::initializer_list<Member> members) {
         const auto [first, isNew] = _firstOfClass.emplace(name, id);
         Put(isNew ? record : Record::ClassWithId);

@@ -88,7 +88,7 @@ std::vector<Ref<PowerwallGhost>> GetPWGhosts(bool enabledOnly) {
 std::vector<Ref<MeshRenderer>> GetMeshRenderers(Object& go, bool enabledOnly) {
     std::vector<Ref<MeshRenderer>> renderers;
     go.Walk([&](Object& object) {
-        if (enabledOnly && &object != &go && !object.activeSelf()) return false;
+        if (enabledOnly && &object != &go && !object.activeByItself()) return false;
         const Ref<MeshRenderer> renderer = object.Get<MeshRenderer>();
         if (renderer && (!enabledOnly || renderer->switchedOn())) renderers.push_back(renderer);
         return true;

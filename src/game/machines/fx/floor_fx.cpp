@@ -42,7 +42,7 @@ void FloorFx::Setup() {
     if (worldbDesatColors.empty()) worldbDesatColors.assign(kSteppedOn.begin(), kSteppedOn.end());
     if (!worldbColors.empty() || worldbRenderers.empty()) return;
     for (const std::string_view band : kBands)
-        worldbColors.push_back(worldbRenderers[0]->sharedMaterial().GetColor(band));
+        worldbColors.push_back(worldbRenderers[0]->shownMaterial().GetColor(band));
 }
 
 void FloorFx::SetIsReadyWithFloorColor(bool state) {

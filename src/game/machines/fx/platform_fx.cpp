@@ -80,7 +80,7 @@ void PlatformLimitFx::SetContractedCenterColor(Color color) {
 }
 
 void PlatformLimitFx::UpdateExpandedCenterColor(bool blend) {
-    if (&CenterRenderer().sharedMaterial() != _defaultMaterial.get()) return;
+    if (&CenterRenderer().shownMaterial() != _defaultMaterial.get()) return;
     const bool lit = defaultCenterColor == kWhite;
     const float greyness = shouldDesat ? desat : 0;
 

@@ -26,7 +26,7 @@ void SwitchedLook::SetMaterial(bool state) {
 std::vector<Ref<Renderer>> SwitchedLook::SaturableMeshes() const {
     std::vector<Ref<Renderer>> saturable;
     for (const Ref<Renderer>& mesh : meshes) {
-        if (mesh->sharedMaterial().Has("_Desat")) saturable.push_back(mesh);
+        if (mesh->shownMaterial().Has("_Desat")) saturable.push_back(mesh);
     }
     return saturable;
 }

@@ -7,11 +7,15 @@
 
 namespace karn {
 
-void OffsetMachine::Describe(Fields& fields) {
-    CameraDrivenMachine::Describe(fields);
+void OffsetSettings::Describe(Fields& fields) {
     fields("indexLoop", indexLoop);
     fields("stardId", stardId);
     fields("targetOffsets", targetOffsets);
+}
+
+void OffsetMachine::Describe(Fields& fields) {
+    CameraDrivenMachine::Describe(fields);
+    OffsetSettings::Describe(fields);
 }
 
 void OffsetMachine::Init() {
@@ -80,9 +84,7 @@ Vec3 OffsetMachine::StepFor(int quarterTurns) const {
 
 void OffsetMachineData::DescribeSettings(Fields& fields) {
     CameraDrivenMachineData::DescribeSettings(fields);
-    fields("indexLoop", indexLoop);
-    fields("stardId", stardId);
-    fields("targetOffsets", targetOffsets);
+    OffsetSettings::Describe(fields);
 }
 
 }  // namespace karn

@@ -5,10 +5,8 @@
 
 namespace karn {
 
-/// A machine that steps through a list of targets, one for each quarter turn. It keeps the count; its kinds
-/// say what a target is and move the part there.
-class OffsetMachine : public CameraDrivenMachine {
-public:
+/// What a level says about a machine's targets.
+struct OffsetSettings {
     /// What the count does at the ends of the list: wraps round, runs back, or stops.
     enum class IndexLoopMethod : uint8_t { Linear, Bounce, Screw };
 
@@ -16,6 +14,13 @@ public:
     int stardId = 0;                  // the target that it rests at after a load
     std::vector<Vec3> targetOffsets;  // of the targets after the first, which is the authored pose
 
+    void Describe(Fields& fields);
+};
+
+/// A machine that steps through a list of targets, one for each quarter turn. It keeps the count; its kinds
+/// say what a target is and move the part there.
+class OffsetMachine : public CameraDrivenMachine, public OffsetSettings {
+public:
     void Describe(Fields& fields) override;
     void Init() override;
 
@@ -47,13 +52,11 @@ private:
     int _lastIndex = -1;
     bool _flipped = false;  // a bouncing count runs against the turn
 };
-KARN_ENUM_NAMES(OffsetMachine::IndexLoopMethod, "Linear", "Bounce", "Screw")
+KARN_ENUM_NAMES(OffsetSettings::IndexLoopMethod, "Linear", "Bounce", "Screw")
 
-class OffsetMachineData : public CameraDrivenMachineData {
+class OffsetMachineData : public CameraDrivenMachineData, public OffsetSettings {
 public:
-    OffsetMachine::IndexLoopMethod indexLoop = OffsetMachine::IndexLoopMethod::Linear;
-    int stardId = 0;
-    std::vector<Vec3> targetOffsets;
+    using ObjectData::Describe;
 
 protected:
     void DescribeSettings(Fields& fields) override;

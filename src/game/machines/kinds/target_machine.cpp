@@ -28,12 +28,16 @@ bool ColorEffect(Object& go, Color color, float dur) {
 
 }  // namespace
 
-void TargetMachine::Describe(Fields& fields) {
-    FollowObjectMachine::Describe(fields);
+void TargetMachineSettings::Describe(Fields& fields) {
     fields("moveMethod", moveMethod);
     fields("moveType", moveType);
-    fields("particleFx", particleFx);
     fields("moveOffset", moveOffset);
+}
+
+void TargetMachine::Describe(Fields& fields) {
+    FollowObjectMachine::Describe(fields);
+    TargetMachineSettings::Describe(fields);
+    fields("particleFx", particleFx);
     fields("button", button);
     fields("glowMeshes", glowMeshes);
     fields("buttonMeshRenderer", buttonMeshRenderer);
@@ -207,9 +211,7 @@ Ref<Material> TargetMachine::GetGlowMat() {
 
 void TargetMachineData::DescribeSettings(Fields& fields) {
     FollowObjectMachineData::DescribeSettings(fields);
-    fields("moveMethod", moveMethod);
-    fields("moveType", moveType);
-    fields("moveOffset", moveOffset);
+    TargetMachineSettings::Describe(fields);
     fields("moveXformPos", moveXformPos);
 }
 

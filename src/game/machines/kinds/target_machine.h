@@ -11,17 +11,23 @@ class MachineParticleFx;
 class Material;
 class Renderer;
 
-/// A machine worked by a floor button instead of the camera: it slides or turns by a fixed offset, for good
-/// or for as long as the button is held.
-class TargetMachine : public FollowObjectMachine {
-public:
+/// What a level says about a button's move.
+struct TargetMachineSettings {
     enum class MoveMethod : uint8_t { Translate, Rotate };
     enum class MoveType : uint8_t { MoveOnce, BouceBack };
 
     MoveMethod moveMethod = MoveMethod::Translate;
     MoveType moveType = MoveType::MoveOnce;
+    Vec3 moveOffset;  // units, or Euler degrees
+
+    void Describe(Fields& fields);
+};
+
+/// A machine worked by a floor button instead of the camera: it slides or turns by a fixed offset, for good
+/// or for as long as the button is held.
+class TargetMachine : public FollowObjectMachine, public TargetMachineSettings {
+public:
     Ref<MachineParticleFx> particleFx;
-    Vec3 moveOffset;     // units, or Euler degrees
     Ref<Object> button;  // rests at its parent's origin
     std::vector<Ref<Object>> glowMeshes;
     Ref<Renderer> buttonMeshRenderer;
@@ -70,16 +76,14 @@ private:
     Vec3 _startVec;  // the moving part's resting position or angles
     RoutineId _moveRoutine;
 };
-KARN_ENUM_NAMES(TargetMachine::MoveMethod, "Translate", "Rotate")
-KARN_ENUM_NAMES(TargetMachine::MoveType, "MoveOnce", "BouceBack")
+KARN_ENUM_NAMES(TargetMachineSettings::MoveMethod, "Translate", "Rotate")
+KARN_ENUM_NAMES(TargetMachineSettings::MoveType, "MoveOnce", "BouceBack")
 
-class TargetMachineData : public FollowObjectMachineData {
+class TargetMachineData : public FollowObjectMachineData, public TargetMachineSettings {
 public:
-    TargetMachine::MoveMethod moveMethod = TargetMachine::MoveMethod::Translate;
-    TargetMachine::MoveType moveType = TargetMachine::MoveType::MoveOnce;
-    Vec3 moveOffset;
     Vec3 moveXformPos;  // the pivot, from the machine
 
+    using ObjectData::Describe;
     void SetData(Object& go) override;
     void GetData(Object& go) override;
 

@@ -60,7 +60,7 @@ float VisMachine::ShowPart(bool state, bool blend) {
 
 float VisMachine::RecurseBlendTrans(Object& go, bool state, bool blend, bool& callCompleteMove) {
     // She may be standing on the part, and is not to vanish with it.
-    if (!go.activeSelf() || go.Get<CharPlayer>()) return 0;
+    if (!go.activeByItself() || go.Get<CharPlayer>()) return 0;
 
     float dur = 0;
     const Ref<ModelRenderer> renderer = go.Get<ModelRenderer>();

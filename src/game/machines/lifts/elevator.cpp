@@ -107,7 +107,7 @@ void Elevator::UpdateActivatorEnabled(int targetId, bool blend) {
     for (size_t i = 0; i < _buttons.size(); ++i) {
         Object& mesh = *activatorMeshes[i];
         const bool sinks = static_cast<int>(i) == targetId || _buttons[i].used;
-        if (sinks && blend && !activators.at(i)->activeSelf()) continue;
+        if (sinks && blend && !activators.at(i)->activeByItself()) continue;
 
         KillTweens(mesh);
         if (sinks && blend) {

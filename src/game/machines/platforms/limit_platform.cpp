@@ -133,7 +133,7 @@ void LimitPlatform::RecurseUpdateFloor(Object& go, bool state) {
 void LimitPlatform::OnCameraTurningFx(bool willMove) {
     if (!willMove) {
         CenterParticleSystem->Stop();
-    } else if (center->Get<Renderer>()->sharedMaterial().color() != kBlack) {
+    } else if (center->Get<Renderer>()->shownMaterial().color() != kBlack) {
         CenterParticleSystem->Play();
     }
 }

@@ -7,8 +7,8 @@
 #include "engine/math/random.h"
 #include "engine/system/log.h"
 #include "engine/tween/object_tweens.h"
+#include "game/core/level/level_loader.h"
 #include "game/core/level/level_manager.h"
-#include "game/core/level_loader.h"
 #include "game/core/progress/progress_manager.h"
 #include "game/core/utils/effects.h"
 #include "game/story/stagecraft.h"
@@ -154,7 +154,7 @@ Ref<Object> PaperDialogTrigger::FindNewPicture(Object& page) const {
     const Ref<Object> picture = Album().GetImage(page, imageName);
     if (!picture) {
         LogWarning("imageName '{}' not found under {}", imageName, chapterName);
-    } else if (picture->activeSelf()) {
+    } else if (picture->activeByItself()) {
         LogWarning("Image {} - {} is already loaded!", chapterName, imageName);
         return nullptr;
     }
@@ -178,8 +178,7 @@ void PaperDialogTrigger::SlideAlbumIn() {
 }
 
 float PaperDialogTrigger::Close() {
-    // The backdrop's tween comes first, so that it has ended when play mode gives the backdrop its colour
-    // back.
+    // The backdrop's tween comes first, so that it has ended when play mode restores its colour.
     if (const Ref<Image> backdrop = LevelLoader::Instance().background)
         TweenColor(*backdrop, kClear, kAlbumOutDur).Ease(Ease::InQuad);
     Object& pages = *Album().screen;

@@ -58,7 +58,7 @@ void WallGhostMesh::FindStartPoints() {
         start.name = "startPoint" + ghost.name;
         start.SetPosition(ghost.position() - rayDirection * kStartDistance);
         start.SetParent(ghost.parent());
-        start.SetSiblingIndex(ghost.siblingIndex() + 1);
+        start.MoveAmongSiblings(ghost.siblingIndex() + 1);
         startPoints.emplace_back(start);
     }
 }

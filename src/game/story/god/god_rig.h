@@ -12,8 +12,8 @@ namespace karn {
 class GodStage : public Behaviour {
 public:
     Ref<Object> god;
-    /// While set, it takes the level's slant and trails the camera's height; otherwise it rests on its
-    /// parent.
+    /// While set, it takes the level's slant and trails the camera's height;
+    /// otherwise it rests on its parent.
     bool followsView = false;
 
     void Describe(Fields& fields) override;

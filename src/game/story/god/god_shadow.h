@@ -31,7 +31,7 @@ public:
     void OnDisabled() override;
 
     /// Whether he shows.
-    bool enabled() const { return _rig->activeSelf(); }
+    bool enabled() const { return _rig->activeByItself(); }
     void SetEnabled(bool state) { _rig->SetActive(state); }
     /// Shows or hides the rig's children that are named "..._exp".
     void SetMeshEnabled(bool state);

@@ -9,11 +9,15 @@
 
 namespace karn {
 
-void GodShadowTrigger::Describe(Fields& fields) {
+void GodShadowSettings::Describe(Fields& fields) {
     fields("animType", animType);
     fields("triggerOnce", triggerOnce);
     fields("enableObjects", enableObjects);
     fields("disableObjects", disableObjects);
+}
+
+void GodShadowTrigger::Describe(Fields& fields) {
+    GodShadowSettings::Describe(fields);
     fields("camTrigger", camTrigger);
 }
 
@@ -127,10 +131,7 @@ void GodShadowTrigger::UnholdTrees(std::string_view treeGroupName) {
 void GodShadowTriggerData::DescribeSettings(Fields& fields) {
     fields("directions", directions);
     fields("enable", enable);
-    fields("animType", animType);
-    fields("triggerOnce", triggerOnce);
-    fields("enableObjects", enableObjects);
-    fields("disableObjects", disableObjects);
+    GodShadowSettings::Describe(fields);
 }
 
 void GodShadowTriggerData::SetData(Object& go) {

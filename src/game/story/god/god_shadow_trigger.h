@@ -12,16 +12,22 @@ namespace karn {
 class CameraDirectionTrigger;
 class MovingBgTrees;
 
-/// A volume that switches named objects and sets off one of the god's actions. A dodge holds the tree groups
-/// whose names contain "left" and "right"; a retreat holds "back", and a grab lets go of it.
-class GodShadowTrigger : public Behaviour {
-public:
+/// What a level says about one of the god's triggers.
+struct GodShadowSettings {
     enum class AnimType { Watch, Dodge, Grab, Retract, Trap };
 
     AnimType animType = AnimType::Watch;
     bool triggerOnce = false;
     std::vector<std::string> enableObjects;
     std::vector<std::string> disableObjects;
+
+    void Describe(Fields& fields);
+};
+
+/// A volume that switches named objects and sets off one of the god's actions. A dodge holds the tree groups
+/// whose names contain "left" and "right"; a retreat holds "back", and a grab lets go of it.
+class GodShadowTrigger : public Behaviour, public GodShadowSettings {
+public:
     /// Optional. That of a dodge stays off until the dodge lets the camera turn.
     Ref<CameraDirectionTrigger> camTrigger;
 
@@ -47,19 +53,15 @@ private:
     bool _triggered = false;
     std::vector<Ref<MovingBgTrees>> treeGroups;
 };
-KARN_ENUM_NAMES(GodShadowTrigger::AnimType, "Watch", "Dodge", "Grab", "Retract", "Trap")
+KARN_ENUM_NAMES(GodShadowSettings::AnimType, "Watch", "Dodge", "Grab", "Retract", "Trap")
 
-class GodShadowTriggerData : public ObjectData {
+class GodShadowTriggerData : public ObjectData, public GodShadowSettings {
 public:
     // For the camera direction trigger on the same object, if there is one.
     std::vector<CameraDirection> directions;
     bool enable = true;
 
-    GodShadowTrigger::AnimType animType = GodShadowTrigger::AnimType::Watch;
-    bool triggerOnce = false;
-    std::vector<std::string> enableObjects;
-    std::vector<std::string> disableObjects;
-
+    using ObjectData::Describe;
     void SetData(Object& go) override;
     void GetData(Object& go) override;
 

@@ -30,7 +30,7 @@ void GodTreeMovement::Describe(Fields& fields) {
 }
 
 void GodTreeMovement::OnCreated() {
-    _restColor = renderer->sharedMaterial().GetColor(kBodyColor);
+    _restColor = renderer->shownMaterial().GetColor(kBodyColor);
     _restPositioner = positioner->localPosition();
     _restGlowScale = crystalGlow->object().localScale();
 }

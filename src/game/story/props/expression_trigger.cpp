@@ -5,10 +5,14 @@
 
 namespace karn {
 
-void ExpressionTrigger::Describe(Fields& fields) {
+void ExpressionSettings::Describe(Fields& fields) {
     fields("expression", expression);
     fields("useOnce", useOnce);
     fields("stopPlayer", stopPlayer);
+}
+
+void ExpressionTrigger::Describe(Fields& fields) {
+    ExpressionSettings::Describe(fields);
 }
 
 void ExpressionTrigger::OnVolumeEntered(Collider& col) {
@@ -22,9 +26,7 @@ void ExpressionTrigger::OnVolumeEntered(Collider& col) {
 }
 
 void ExpressionTriggerData::DescribeSettings(Fields& fields) {
-    fields("useOnce", useOnce);
-    fields("stopPlayer", stopPlayer);
-    fields("expression", expression);
+    ExpressionSettings::Describe(fields);
 }
 
 }  // namespace karn

@@ -5,13 +5,18 @@
 
 namespace karn {
 
-/// Makes the girl look scared or surprised, or call for her father, when she walks in.
-class ExpressionTrigger : public Behaviour {
-public:
+/// What a level says about an expression trigger.
+struct ExpressionSettings {
     CharPlayer::PlayerExpression expression = CharPlayer::PlayerExpression::Scared;
     bool useOnce = false;
     bool stopPlayer = false;
 
+    void Describe(Fields& fields);
+};
+
+/// Makes the girl look scared or surprised, or call for her father, when she walks in.
+class ExpressionTrigger : public Behaviour, public ExpressionSettings {
+public:
     void Describe(Fields& fields) override;
 
 private:
@@ -20,11 +25,9 @@ private:
     bool _used = false;
 };
 
-class ExpressionTriggerData : public ObjectData {
+class ExpressionTriggerData : public ObjectData, public ExpressionSettings {
 public:
-    bool useOnce = false;
-    bool stopPlayer = false;
-    CharPlayer::PlayerExpression expression = CharPlayer::PlayerExpression::Scared;
+    using ObjectData::Describe;
 
 protected:
     void DescribeSettings(Fields& fields) override;

@@ -9,7 +9,7 @@ namespace karn {
 
 void AnimationVillageDecoString::OnCreated() {
     for (const Ref<Object>& flag : object().children()) {
-        if (!flag->activeSelf()) continue;
+        if (!flag->activeByItself()) continue;
         const Vec3 lean = kRight * static_cast<float>(RandomInt(-8, 8));
         flag->SetLocalEuler(lean);
         TweenLocalRotation(flag, -lean, WholeSeconds(1, 2)).Loops(-1, LoopType::Yoyo);

@@ -9,15 +9,19 @@
 
 namespace karn {
 
-void IGCFatherDisappear::Describe(Fields& fields) {
+void FatherDisappearSettings::Describe(Fields& fields) {
     fields("enablePowerWall", enablePowerWall);
     fields("struggleType", struggleType);
+    fields("focusMachineName", focusMachineName);
+}
+
+void IGCFatherDisappear::Describe(Fields& fields) {
+    FatherDisappearSettings::Describe(fields);
     fields("father", father);
     fields("fatherRenderer", fatherRenderer);
     fields("crystal", crystal);
     fields("highlight", highlight);
     fields("focusMachine", focusMachine);
-    fields("focusMachineName", focusMachineName);
 }
 
 void IGCFatherDisappear::OnEnabled() {
@@ -90,9 +94,7 @@ void IGCFatherDisappear::WakePowerWalls() {
 }
 
 void IGCFatherDisappearData::DescribeSettings(Fields& fields) {
-    fields("enablePowerWall", enablePowerWall);
-    fields("struggleType", struggleType);
-    fields("focusMachineName", focusMachineName);
+    FatherDisappearSettings::Describe(fields);
 }
 
 void IGCFatherDisappearData::GetData(Object& go) {

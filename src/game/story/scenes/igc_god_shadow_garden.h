@@ -8,8 +8,8 @@ namespace karn {
 
 class TreeBranchesController;
 
-/// A first glimpse of the god behind the garden, gone after ten seconds or at a turn of the camera. She keeps
-/// control.
+/// A first glimpse of the god behind the garden, gone after ten seconds or at a turn of the camera.
+/// She keeps control.
 ///
 /// The template is a volume, and any trees. The god stays at his own origin and is only turned to the camera:
 /// his garden clips say where he shows.

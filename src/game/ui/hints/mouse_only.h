@@ -5,8 +5,7 @@
 
 namespace karn {
 
-/// Marks the part of a hint or help page that tells which mouse button to use; on a touch screen it is
-/// hidden.
+/// Marks the part of a hint or help page that tells which mouse button to use. A touch screen hides it.
 class MouseOnly : public Behaviour {
     void OnStarted() override { object().SetActive(App().host.usesMouse); }
 };

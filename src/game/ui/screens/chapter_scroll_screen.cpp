@@ -10,8 +10,8 @@
 #include "engine/content/template.h"
 #include "engine/system/text.h"
 #include "game/control/camera/game_camera.h"
+#include "game/core/level/level_loader.h"
 #include "game/core/level/level_manager.h"
-#include "game/core/level_loader.h"
 #include "game/core/progress/progress_manager.h"
 #include "game/ui/ui_manager.h"
 
@@ -30,7 +30,7 @@ const std::vector<LevelManager::ChapterObj>& Chapters() {
 
 bool HasUnlockedLevel(const Object& row) {
     for (const Ref<Object>& entry : row.children()) {
-        if (entry->activeSelf() && entry->Child(kButton).Get<Button>()->switchedOn()) return true;
+        if (entry->activeByItself() && entry->Child(kButton).Get<Button>()->switchedOn()) return true;
     }
     return false;
 }

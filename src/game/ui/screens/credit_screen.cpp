@@ -19,8 +19,8 @@ int ScaledFont(const Text& reference, float factor) {
 /// Stretches an object across its parent, between two fractions of the parent's height.
 void FillBand(Object& object, float from, float to) {
     Rect& rect = Rect::Of(object);
-    const float left = rect.offsetMin().x;
-    const float right = rect.offsetMax().x;
+    const float left = rect.lowerOffset().x;
+    const float right = rect.upperOffset().x;
     rect.SetAnchors({0, from}, {1, to});
     rect.SetOffsets({left, 0}, {right, 0});
 }

@@ -58,7 +58,7 @@ Routine ButtonParticleSystem::EmissionRoutine() {
         for (timer += Time().delta; timer > interval; timer -= interval) {
             ParticlePoolPointer = (ParticlePoolPointer + 1) % poolSize;
             const int slot = poolSize - 1 - ParticlePoolPointer;
-            if (!ParticlePool[slot]->object().activeSelf()) StartRoutine(FlightRoutine(slot));
+            if (!ParticlePool[slot]->object().activeByItself()) StartRoutine(FlightRoutine(slot));
         }
         co_await EndOfFrame();
     }

@@ -131,8 +131,8 @@ void UiTitleController::OnOtherButtonsHid() {
 }
 
 void UiTitleController::SlideTo(float y) {
-    // Its target is this behaviour, so that the title's popping in, which stops the object's tweens, spares
-    // it.
+    // Its target is this behaviour, so that it is spared when the title pops in
+    // and stops the object's tweens.
     Rect& rect = Rect::Of(object());
     const Vec2 from = rect.anchoredPosition();
     _slide.Kill();

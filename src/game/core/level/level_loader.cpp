@@ -1,4 +1,4 @@
-#include "game/core/level_loader.h"
+#include "game/core/level/level_loader.h"
 
 #include "engine/canvas/image.h"
 #include "engine/content/fields.h"
@@ -48,7 +48,7 @@ void LevelLoader::SetBGEnabled(bool state) {
 }
 
 bool LevelLoader::IsBGEnabled() const {
-    return background && background->object().activeSelf();
+    return background && background->object().activeByItself();
 }
 
 }  // namespace karn
