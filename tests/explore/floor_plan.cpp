@@ -48,6 +48,10 @@ FloorPlan::FloorPlan(Survey survey, Vec3 feet) : _survey(std::move(survey)), _fe
     _area = Spread(start, _trail);
 }
 
+bool FloorPlan::IsMidTile(Vec3 point) {
+    return std::hypot(std::remainder(point.x, kTile), std::remainder(point.z, kTile)) < kSpacing / 2;
+}
+
 Vec3 FloorPlan::PointOf(Spot spot) const {
     return {static_cast<float>(spot.x) * kSpacing, _feet.y, static_cast<float>(spot.z) * kSpacing};
 }

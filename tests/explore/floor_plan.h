@@ -42,6 +42,8 @@ public:
 
     FloorPlan(Survey survey, Vec3 feet);
 
+    static bool IsMidTile(Vec3 point);
+
     bool OnNothing() const { return !FloorAt(_feet); }
     bool InsideSomething() const;
     /// The same spot from anywhere in her area.

@@ -36,7 +36,7 @@ void DescribeOptions(CLI::App& app, Options& options) {
     app.add_option("--jobs", options.limits.jobs, "Processes at work at once (1)")
         ->check(CLI::PositiveNumber);
     app.add_option("--fps", options.fps, "Frames to a second of play (12)")->check(CLI::Range(10, 1000));
-    app.add_flag("--half-turns", options.rules.halfTurns, "Also try two quarters in one gesture");
+    app.add_flag("--half-turns", options.rules.halfTurns, "Also try two quarters in quick succession");
     app.add_flag("--every-tile", options.rules.everyTile, "Tell plain tiles apart");
 }
 

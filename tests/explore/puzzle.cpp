@@ -38,8 +38,9 @@ constexpr float kQuiet = 0.25f;
 constexpr float kLongestRoutine = 15;
 constexpr float kLongestScene = 120;
 constexpr float kBetweenTaps = 0.5f;
+constexpr float kCarefulFrame = 1.0f / 30;
 
-constexpr float kHalfTurnDegrees = 180;
+constexpr float kQuarterTurnDegrees = 80;
 constexpr float kArrived = 0.3f;  // units
 
 template <class... Kinds>
@@ -240,8 +241,16 @@ std::string Puzzle::Script(const Route& route) {
     return script;
 }
 
+// Beside a button there is no room for the long strides of a low frame rate.
+void Puzzle::HeadFor(Vec3 point) {
+    const float usual = _driver.frameSeconds;
+    if (!FloorPlan::IsMidTile(point)) _driver.frameSeconds = std::min(usual, kCarefulFrame);
+    _driver.Push(point.x, point.z);
+    _driver.frameSeconds = usual;
+}
+
 void Puzzle::Stroll(const Route& route) {
-    for (const Vec3 corner : route) _driver.Push(corner.x, corner.z);
+    for (const Vec3 corner : route) HeadFor(corner);
 }
 
 void Puzzle::Play(const Move& move, std::string& script) {
@@ -252,12 +261,16 @@ void Puzzle::Play(const Move& move, std::string& script) {
         _driver.Turn(side);
         script += Format("turn {}\n", way);
     } else if (move.quarterTurns != 0) {
-        _driver.HoldTurn(side, kHalfTurnDegrees);
+        // A drag that begins while the last one snaps into place adds to its count.
+        for (int drag = 0; drag < std::abs(move.quarterTurns); ++drag) {
+            _driver.HoldTurn(side, kQuarterTurnDegrees);
+            script += Format("hold turn {} {}\n", way, kQuarterTurnDegrees);
+        }
         _driver.Release();
-        script += Format("hold turn {} {}\nrelease\n", way, kHalfTurnDegrees);
+        script += "release\n";
     }
     for (const Vec3 corner : move.route) {
-        _driver.Push(corner.x, corner.z);
+        HeadFor(corner);
         const bool arrived = Length((corner - Feet()).WithY(0)) < kArrived, taken = !PlayerHasControl();
         script += Step(arrived || taken ? "approach" : "push", corner);
         if (!arrived || taken) break;

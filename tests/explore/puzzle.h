@@ -29,7 +29,7 @@ struct Move {
 class Puzzle : private Viewer {
 public:
     struct Rules {
-        bool halfTurns = false;  // two quarters in one gesture are a move too
+        bool halfTurns = false;  // two quarters in quick succession are a move too
         bool everyTile = false;  // plain tiles are told apart
     };
 
@@ -66,6 +66,7 @@ private:
     };
 
     void Sort(Collider& collider);
+    void HeadFor(Vec3 point);
     bool Holds(const Collider& volume) const;
     /// Changes for as long as anything that matters is on its way.
     float Stir() const;
