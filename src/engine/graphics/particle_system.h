@@ -63,6 +63,7 @@ public:
     void Play(bool withChildren = true);
     /// Emits no more; the particles live out their time.
     void Stop(bool withChildren = true);
+    void SetPlaying(bool playing) { playing ? Play() : Stop(); }
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
 

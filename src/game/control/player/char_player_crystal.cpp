@@ -18,14 +18,6 @@ constexpr std::string_view kLightTweenId = "PLAYER_LIGHT_TWEEN";
 constexpr float kLeadPerPixel = 0.007f;
 constexpr float kSettleDur = 0.5f;
 
-void SetPlaying(ParticleSystem& particles, bool state) {
-    if (state) {
-        particles.Play();
-    } else {
-        particles.Stop();
-    }
-}
-
 /// Rights the crystal's anchor under its new parent, and gives it a size.
 void Settle(Object& anchor, float dur, float scale) {
     if (dur == 0) {
@@ -72,11 +64,11 @@ void CharPlayer::SetLightBeamState(bool state, bool blend) {
 }
 
 void CharPlayer::SetCrystalPSEnabled(bool state) {
-    SetPlaying(*crystalPS, state);
+    crystalPS->SetPlaying(state);
 }
 
 void CharPlayer::SetArrowPSEnabled(bool state) {
-    SetPlaying(*arrowPS, state);
+    arrowPS->SetPlaying(state);
 }
 
 void CharPlayer::SetArrowVisible(bool state) {
@@ -180,7 +172,7 @@ void CharPlayer::SetParticleState(bool state) {
     for (const Ref<ParticleSystem>& particles : magicPS) {
         Object& emitter = particles->object();
         if (state) emitter.SetPosition(emitter.position().WithY(object().position().y));
-        SetPlaying(*particles, state);
+        particles->SetPlaying(state);
     }
 }
 

@@ -80,13 +80,7 @@ void BasePlatform::OnMachineDisabled(bool blend) {
 void BasePlatform::SetParticleState(Ref<Object> group, bool state) {
     if (!group) return;
     for (const Ref<Object>& child : group->children()) {
-        const Ref<ParticleSystem> particles = child->Get<ParticleSystem>();
-        if (!particles) continue;
-        if (state) {
-            particles->Play();
-        } else {
-            particles->Stop();
-        }
+        if (const Ref<ParticleSystem> particles = child->Get<ParticleSystem>()) particles->SetPlaying(state);
     }
 }
 
