@@ -3,10 +3,14 @@
 #include "engine/routine/scheduler.h"
 #include "engine/tween/tween.h"
 #include "game/control/player/char_player.h"
+#include "game/control/records.h"
 #include "game/core/base_behavior.h"
 #include "game/core/level/level_manager.h"
-#include "game/core/level/level_records.h"
 #include "game/core/progress/progress_manager.h"
+#include "game/core/sound/music_trigger.h"
+#include "game/machines/records.h"
+#include "game/story/records.h"
+#include "game/ui/records.h"
 #include "support/game_test.h"
 
 namespace karn {

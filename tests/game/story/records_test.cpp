@@ -7,8 +7,12 @@
 #include "engine/content/fields.h"
 #include "engine/content/library.h"
 #include "engine/system/service.h"
+#include "game/control/records.h"
 #include "game/core/level/level_data.h"
-#include "game/core/level/level_records.h"
+#include "game/core/sound/music_trigger.h"
+#include "game/machines/records.h"
+#include "game/story/records.h"
+#include "game/ui/records.h"
 #include "story_test.h"
 
 namespace karn {

@@ -1,7 +1,11 @@
 #include "game/core/level/level_data.h"
 
 #include "engine/content/fields.h"
-#include "game/core/level/level_records.h"
+#include "game/control/records.h"
+#include "game/core/sound/music_trigger.h"
+#include "game/machines/records.h"
+#include "game/story/records.h"
+#include "game/ui/records.h"
 
 namespace karn {
 

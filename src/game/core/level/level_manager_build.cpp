@@ -1,6 +1,10 @@
+#include "game/control/records.h"
 #include "game/core/level/level_manager.h"
-#include "game/core/level/level_records.h"
+#include "game/core/sound/music_trigger.h"
 #include "game/core/utils/search.h"
+#include "game/machines/records.h"
+#include "game/story/records.h"
+#include "game/ui/records.h"
 
 namespace karn {
 namespace {
