@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/graphics/camera.h"
 #include "game/machines/lifts/elevator_floor_collider.h"
 #include "game/story/ending/game_camera_anim.h"
@@ -237,6 +239,30 @@ TEST_F(Scenes, AnyOtherOneTimeActionAppliesItsDirectionsOnceAsSheWalksIn) {
     allowed.push_back(CameraDirection::Left);
     Drive("walk 0 0 \n walk 8 0");
     EXPECT_THAT(allowed, testing::Contains(CameraDirection::Left));
+}
+
+TEST_F(Scenes, HerCrystalSwellsForHisEyeSlowlyAtBothEnds) {
+    PlayStage(R"("godShadowTriggers": [{"template": "triggers/god_shadow", "position": [4, 0, 0], "enableObjects": ["scene"]}])",
+              R"({"name": "scene", "position": [8, 0, 0], "template": {)" + kVolume + R"("IGCGodShadowCrystal": {}}})");
+    Drive("walk 4 0 \n wait 1 \n approach 8 0 \n until control false 2");
+    std::vector<float> scales;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        RunFrames(1);
+        scales.push_back(TheGirl().arrowMove->localScale().x);
+    }
+    // From 10 to 15 in a fifth of a second, after she has held it up at 10.
+    size_t from = std::ranges::find_if(scales, [](float scale) { return scale > 12; }) - scales.begin();
+    ASSERT_LT(from, scales.size());
+    size_t to = from;
+    while (from > 0 && scales[from] > 10.001f) --from;
+    while (to < scales.size() && scales[to] < 14.999f) ++to;
+    ASSERT_LT(to, scales.size());
+    std::vector<float> steps;
+    for (size_t frame = from; frame < to; ++frame) steps.push_back(scales[frame + 1] - scales[frame]);
+    ASSERT_NEAR(static_cast<float>(steps.size()) * kFrame, 0.2f, 2 * kFrame);
+    const float fastest = std::ranges::max(steps);
+    EXPECT_LT(steps.front(), fastest / 2);
+    EXPECT_LT(steps.back(), fastest / 2);
 }
 
 TEST_F(Scenes, TheEndingsDaylightFadesInWithTheCredits) {
