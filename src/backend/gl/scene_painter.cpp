@@ -63,7 +63,6 @@ ScenePainter::ScenePainter(Textures& textures, DrawStats& stats) : _textures(tex
     glSamplerParameteri(_comparing, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(_comparing, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     _shadowMap.Fit({SceneView::kShadowMapSize, SceneView::kShadowMapSize, GL_NONE, GL_DEPTH_COMPONENT16});
-    _shadowMap.Clear(kClear);
 
     // All at once: compiling in the middle of a level would stall it.
     for (size_t kind = 0; kind < kSources.size(); ++kind) {

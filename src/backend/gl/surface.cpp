@@ -21,6 +21,7 @@ void Surface::Fit(const Layout& layout) {
     Attach(GL_COLOR_ATTACHMENT0, layout.color, _storage->color, _storage->colorSamples);
     Attach(layout.depth == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
            layout.depth, _storage->depth, _storage->depthSamples);
+    Clear(kClear);
 }
 
 void Surface::Attach(GLenum attachment, GLenum format, GLuint texture, GLuint samples) const {

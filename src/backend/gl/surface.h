@@ -7,7 +7,9 @@
 
 namespace karn {
 
-/// Gives the texture storage and a filter, clamps it, and leaves it bound.
+/// Gives the texture storage and a filter, clamps it, and leaves it bound. The storage holds nothing yet: the
+/// caller fills all of it at once, since a browser that sees a texture drawn from or updated in part before
+/// that clears it first and warns about it.
 void AllocateTexture(GLuint texture, GLenum format, int width, int height, GLint filter, int levels = 1);
 
 /// Something to draw into: textures, or with several samples a pixel, buffers that must be copied out.
@@ -22,7 +24,7 @@ public:
         bool operator==(const Layout&) const = default;
     };
 
-    /// Makes it anew, unless it is laid out so already.
+    /// Makes it anew, cleared, unless it is laid out so already.
     void Fit(const Layout& layout);
     /// Makes all of it the target of drawing.
     void Bind() const;

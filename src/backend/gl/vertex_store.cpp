@@ -81,14 +81,17 @@ void VertexStore::UploadRecords() {
     if (count == 0) return;
     constexpr int kWidth = kRecordsPerRow * kTexelsPerRecord;
     const int rows = static_cast<int>(count + kRecordsPerRow - 1) / kRecordsPerRow;
-    if (rows > _recordRows) {
+    const bool grown = rows > _recordRows;
+    if (grown) {
         _recordRows = rows * 2;
         _recordTexture = {};
         AllocateTexture(_recordTexture, GL_RGBA32F, kWidth, _recordRows, GL_NEAREST);
     }
-    _records.resize(static_cast<size_t>(rows) * kRecordsPerRow);
+    // A new texture is sent whole, its spare rows too.
+    const int sent = grown ? _recordRows : rows;
+    _records.resize(static_cast<size_t>(sent) * kRecordsPerRow);
     glBindTexture(GL_TEXTURE_2D, _recordTexture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWidth, rows, GL_RGBA, GL_FLOAT, _records.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWidth, sent, GL_RGBA, GL_FLOAT, _records.data());
     _records.resize(count);
 }
 

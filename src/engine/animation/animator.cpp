@@ -37,8 +37,12 @@ void Animator::OnCreated() {
     Service<Animators>().Add(*this);
 }
 
-void Animator::OnObjectDeactivated() {
+void Animator::Restart() {
     if (_playback) _playback->Restart();
+}
+
+void Animator::OnObjectDeactivated() {
+    Restart();
 }
 
 Animator::Playback* Animator::playback() {

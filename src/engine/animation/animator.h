@@ -37,6 +37,8 @@ public:
     /// The state that is playing, or being faded to.
     std::string_view stateName();
 
+    /// Forgets its state and parameters and begins anew, as when its object is deactivated.
+    void Restart();
     /// For previews: shows a clip at `seconds` and switches the animator off. False when there is none such.
     bool Pose(std::string_view clip, float seconds);
 

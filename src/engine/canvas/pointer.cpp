@@ -48,7 +48,7 @@ void Pointer::Update() {
             if (touch.phase == TouchPhase::Began) Begin(touch);
         } else if (touch.id == _press->finger) {
             Follow(touch);
-            if (touch.phase == TouchPhase::Ended) End();
+            if (touch.phase == TouchPhase::Ended) End(touch);
         }
     }
 }
@@ -74,8 +74,8 @@ void Pointer::Follow(const Touch& touch) {
     if (press.dragging) Guarded(area, [&] { area.OnDrag(press.position); });
 }
 
-void Pointer::End() {
-    const Ref<Button> clicked = Service<Touches>().WasCancelled(_press->finger) ? nullptr : heldButton();
+void Pointer::End(const Touch& touch) {
+    const Ref<Button> clicked = touch.cancelled ? nullptr : heldButton();
     const Press press = *_press;
     _press.reset();
     if (clicked) clicked->Click();

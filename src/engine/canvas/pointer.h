@@ -34,7 +34,7 @@ private:
 
     void Begin(const Touch& touch);
     void Follow(const Touch& touch);
-    void End();
+    void End(const Touch& touch);
 
     std::optional<Press> _press;
     Ref<Button> _selected;

@@ -37,12 +37,6 @@ void Touches::CancelAll() {
     for (const Finger& finger : _fingers) Cancel(finger.id);
 }
 
-bool Touches::WasCancelled(int id) const {
-    return std::any_of(_fingers.begin(), _fingers.end(), [id](const Finger& finger) {
-        return finger.id == id && finger.ended && finger.cancelled;
-    });
-}
-
 void Touches::BeginFrame() {
     std::erase_if(_fingers, [](const Finger& finger) { return finger.ended; });
     _list.clear();
@@ -61,6 +55,7 @@ void Touches::BeginFrame() {
             finger.ended = finger.released;
             touch.phase = finger.strayed ? TouchPhase::Moved : TouchPhase::Stationary;
             if (finger.ended) touch.phase = TouchPhase::Ended;
+            touch.cancelled = finger.ended && finger.cancelled;
         }
         finger.begun = true;
         _list.push_back(touch);

@@ -7,7 +7,8 @@
 
 namespace karn {
 
-/// A touch that the system takes away is `Ended` too, so whatever it began is finished properly.
+/// A touch that the system takes away is `Ended` too, so whatever it began is finished properly; its
+/// `cancelled` tells that it was no deliberate release.
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 /// One finger as one frame sees it, in screen pixels.
@@ -15,8 +16,9 @@ struct Touch {
     int id = 0;
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;
-    Vec2 deltaPosition;   // since the last frame
-    float deltaTime = 0;  // real seconds since the last frame
+    Vec2 deltaPosition;      // since the last frame
+    float deltaTime = 0;     // real seconds since the last frame
+    bool cancelled = false;  // `Ended` because the system took it away: it must click or tap nothing
 };
 
 /// Turns finger events, which the platform reports at any time, into one list of touches for each frame.
@@ -32,14 +34,13 @@ public:
     void Down(int id, Vec2 position);
     void Move(int id, Vec2 position);
     void Up(int id);
-    /// The system took the finger away: it ends like any other, but clicks no button.
+    /// The system took the finger away: it ends like any other, marked `cancelled`.
     void Cancel(int id);
     void CancelAll();
 
     // ---- For the engine
 
     void BeginFrame();
-    bool WasCancelled(int id) const;
 
 private:
     struct Finger {

@@ -76,7 +76,8 @@ void InputControl::Press() {
 }
 
 void InputControl::Release() {
-    const bool tap = singleTouchedTimer.milliseconds() <= touchElapse;
+    // A touch that the system took away still ends a walk or a turn, but nobody meant it as a tap.
+    const bool tap = !touches()[0].cancelled && singleTouchedTimer.milliseconds() <= touchElapse;
     if (tap && checkDouble) {
         doubleTouchedEvent.Raise();
         doubleTouchHoldEvent.Raise(SecondsOn(doubleTouchedTimer));

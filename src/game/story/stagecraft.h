@@ -84,7 +84,7 @@ void MoveViewTo(Vec3 at, float fov, float dur, Ease ease = Ease::InOutQuad);
 /// Starts the ground shaking, harder by `step` with each jolt.
 void StartRumble(float step, bool tremorNow);
 /// Scales her crystal while it rights itself in the world.
-void SwellCrystal(float scale, float dur, Ease ease = Ease::OutQuad);
+void SwellCrystal(float scale, float dur, Ease ease = Ease::InOutQuad);
 /// Sends her crystal from her hand to its place ahead of her, in a second.
 void LetCrystalFloatOut();
 /// Turns an object about its vertical without end.

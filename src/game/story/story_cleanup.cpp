@@ -17,8 +17,8 @@ namespace {
 void ReleaseGod() {
     const Ref<GodShadow> god = GodShadow::InstanceOrNone();
     if (!god) return;
-    god->ReturnToRest();
-    if (const Ref<GodTreeMovement> body = god->object().Get<GodTreeMovement>()) body->ReturnToRest();
+    god->StopScenes();
+    if (const Ref<GodTreeMovement> body = god->object().Get<GodTreeMovement>()) body->StopScenes();
 }
 
 void ReleaseGirl() {

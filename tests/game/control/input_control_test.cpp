@@ -21,10 +21,10 @@ protected:
         journal.Watch(InputControl::doubleTouchReleasedEvent, "double release");
     }
 
-    std::vector<std::string> PressFor(float seconds) {
+    std::vector<std::string> PressFor(float seconds, bool cancelled = false) {
         fingers.Down(0, {100, 100});
         RunSeconds(seconds);
-        fingers.Up(0);
+        cancelled ? fingers.Cancel(0) : fingers.Up(0);
         RunSeconds(0.1f);
         return journal.Take();
     }
@@ -54,6 +54,14 @@ TEST_F(InputControlTest, TellsTapsFromDoubleTapsAndLongPresses) {
 
     input.SetEnabled(false);
     EXPECT_THAT(PressFor(0.15f), ElementsAre());
+}
+
+TEST_F(InputControlTest, ATouchTheSystemTakesAwayEndsButIsNeverATap) {
+    const auto tap = ElementsAre("region", "press", "tap", "release");
+    EXPECT_THAT(PressFor(0.15f, true), ElementsAre("region", "press", "release"));
+    EXPECT_THAT(PressFor(0.15f), tap) << "nor the first of a pair";
+    EXPECT_THAT(PressFor(0.15f, true), ElementsAre("region", "press", "release")) << "nor the second";
+    EXPECT_THAT(PressFor(0.15f), tap) << "and it ends the pair";
 }
 
 TEST_F(InputControlTest, OnlyTheFirstOfTwoFingersRaisesEvents) {

@@ -1,5 +1,6 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect.h"
+#include "engine/input/touches.h"
 #include "game/core/level/level_loader.h"
 #include "game/core/utils/canvas.h"
 #include "game/story/dialogs/ghost_dialog_trigger.h"
@@ -131,6 +132,13 @@ TEST_F(Paper, IsSavedAsItShowsAndStaysTakenInTheNextRun) {
     PlayPaper();
     EXPECT_FALSE(InLevel("balloon").activeByItself());
     Drive("walk 7 0 \n wait 3 \n expect screen play \n expect control true \n expect papers 1");
+}
+
+TEST_F(Paper, ATouchThatTheSystemTakesAwayDoesNotPutItAway) {
+    PlayPaper();
+    Drive("approach 8 0 \n until screen album 5 \n wait 3 \n down 0 640 360 \n wait 0.1");
+    Service<Touches>().Cancel(0);
+    Drive("wait 1 \n expect screen album \n tap \n until control true 1");
 }
 
 TEST_F(Paper, ForAMissingPageSavesNothingButGivesControlBack) {

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/graphics/camera.h"
+#include "engine/tween/object_tweens.h"
 #include "game/machines/lifts/elevator_floor_collider.h"
 #include "game/story/ending/game_camera_anim.h"
 #include "game/story/god/god_tree_movement.h"
@@ -78,7 +81,7 @@ const Staging kScenes[] = {
 
 class Scenes : public StoryTest {
 protected:
-    /// All that a scene could leave on those who outlive the level.
+    /// All that a scene could leave on those who outlive the level, but for the god's looks, which stay.
     static std::string Company() {
         std::string text;
         const auto note = [&text](const Object& object) {
@@ -87,15 +90,11 @@ protected:
                            object.parent() ? object.parent()->name : "nothing", object.activeByItself(), at.x,
                            at.y, at.z);
         };
-        GodTreeMovement& body = *TheGod().object().Get<GodTreeMovement>();
         for (const Ref<Object>& object :
-             {Ref<Object>(TheGod().object()), TheGod()._rig, body.positioner, Ref<Object>(TheGirl().object()),
-              TheGirl().arrowMove, Ref<Object>(TheCamera().CurCamera().object()),
-              FindAll<GameCameraAnim>().at(0)->attacher})
+             {Ref<Object>(TheGod().object()), Ref<Object>(TheGirl().object()), TheGirl().arrowMove,
+              Ref<Object>(TheCamera().CurCamera().object()), FindAll<GameCameraAnim>().at(0)->attacher})
             note(*object);
-        return text + Format("{} {} {} {} {} {} {:.1f}", TheGod()._rig->Get<Animator>()->stateName(),
-                             body.godEye->shownMaterial().name(),
-                             body.renderer->shownMaterial().GetColor("_Color2").r,
+        return text + Format("{} {} {} {} {:.1f}", TheGod()._rig->Get<Animator>()->stateName(),
                              TheGirl().anim->stateName(), TheGirl().anim->switchedOn(),
                              StateMachine::Instance().elevatorEnabledCamera, TheCamera().GetPerspFOV());
     }
@@ -193,7 +192,8 @@ TEST_F(Scenes, TheLabsBarOnLiftsEndsWithItsLevel) {
 
     Drive("restart");
     EXPECT_TRUE(StateMachine::Instance().elevatorEnabledCamera);
-    EXPECT_FALSE(TheGod().enabled() || TheGod().igcLab());
+    EXPECT_TRUE(TheGod().enabled()) << "nothing hides him";
+    EXPECT_FALSE(TheGod().igcLab()) << "but his pose begins anew";
 }
 
 TEST_F(Scenes, TheTreeGodEmergesAndFollowsHerHeightOnlyWhileHeClimbs) {
@@ -209,6 +209,28 @@ TEST_F(Scenes, TheTreeGodEmergesAndFollowsHerHeightOnlyWhileHeClimbs) {
     TheGod().SetClimb(true);
     RunSeconds(12);
     EXPECT_NEAR(TheGod().object().position().y, 5, 0.1f);
+}
+
+TEST_F(Scenes, ALoadStopsHisFollowSinkAndGrabButLeavesHimShownAndEmerged) {
+    PlayStage("", R"({"position": [8, 0, 0], "template": {)" + kVolume + R"(
+        "TreeGodStartTrigger": {"godShadowTrigger": "watch"}, "children": [{"name": "watch", "GodShadowTrigger": {}}]}},
+        {"position": [-8, 0, 0], "template": {)" +
+                      kVolume + R"("ShadowFollowTrigger": {"followOffset": 20}}})");
+    Drive("walk 8 0 \n wait 7 \n walk -8 0 \n wait 2");
+    ASSERT_GT(TheGod().object().position().y, 1) << "he is on his way up";
+    ASSERT_EQ(TheGod()._rig->Get<Animator>()->stateName(), "grab");
+    TweenLocalPositionY(TheGod().object(), -100, 10);
+
+    Drive("restart \n wait 3");
+    const GodTreeMovement& body = *TheGod().object().Get<GodTreeMovement>();
+    EXPECT_TRUE(TheGod().enabled());
+    EXPECT_FALSE(TheGod().HasShownWatch());
+    EXPECT_EQ(body.positioner->localPosition().y, 0);
+    EXPECT_EQ(body.renderer->shownMaterial().GetColor("_Color2"), body.targetColor);
+    EXPECT_EQ(TheGod()._rig->Get<Animator>()->stateName(), "hidden") << "a scene may pose him from the start";
+    EXPECT_EQ(TheGod().object().position().y, 0);
+    RunSeconds(5);
+    EXPECT_EQ(TheGod().object().position().y, 0) << "he neither follows nor sinks any more";
 }
 
 TEST_F(Scenes, ADodgeArmsItsCameraTriggerOnlyOnceHeHasShiedAway) {
@@ -237,6 +259,32 @@ TEST_F(Scenes, AnyOtherOneTimeActionAppliesItsDirectionsOnceAsSheWalksIn) {
     allowed.push_back(CameraDirection::Left);
     Drive("walk 0 0 \n walk 8 0");
     EXPECT_THAT(allowed, testing::Contains(CameraDirection::Left));
+}
+
+TEST_F(Scenes, HerCrystalSwellsForHisEyeSlowlyAtBothEnds) {
+    PlayStage(
+        R"("godShadowTriggers": [{"template": "triggers/god_shadow", "position": [4, 0, 0], "enableObjects": ["scene"]}])",
+        R"({"name": "scene", "position": [8, 0, 0], "template": {)" + kVolume +
+            R"("IGCGodShadowCrystal": {}}})");
+    Drive("walk 4 0 \n wait 1 \n approach 8 0 \n until control false 2");
+    std::vector<float> scales;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        RunFrames(1);
+        scales.push_back(TheGirl().arrowMove->localScale().x);
+    }
+    // From 10 to 15 in a fifth of a second, after she has held it up at 10.
+    size_t from = std::ranges::find_if(scales, [](float scale) { return scale > 12; }) - scales.begin();
+    ASSERT_LT(from, scales.size());
+    size_t to = from;
+    while (from > 0 && scales[from] > 10.001f) --from;
+    while (to < scales.size() && scales[to] < 14.999f) ++to;
+    ASSERT_LT(to, scales.size());
+    std::vector<float> steps;
+    for (size_t frame = from; frame < to; ++frame) steps.push_back(scales[frame + 1] - scales[frame]);
+    ASSERT_NEAR(static_cast<float>(steps.size()) * kFrame, 0.2f, 2 * kFrame);
+    const float fastest = std::ranges::max(steps);
+    EXPECT_LT(steps.front(), fastest / 2);
+    EXPECT_LT(steps.back(), fastest / 2);
 }
 
 TEST_F(Scenes, TheEndingsDaylightFadesInWithTheCredits) {

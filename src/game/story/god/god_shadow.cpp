@@ -47,15 +47,12 @@ void GodShadow::OnLevelLoad() {
     hasShownWatch = false;
 }
 
-void GodShadow::ReturnToRest() {
+void GodShadow::StopScenes() {
     _dodgeRoutine.Stop();
-    KillTweens(kWatchDelayedTweenId);
     KillTweens(object());
     object().SetLocalPosition(_restPosition);
     object().SetLocalRotation(_restRotation);
-    // Hiding makes the animator forget its state and parameters, those set while he was hidden too.
-    SetEnabled(true);
-    SetEnabled(false);
+    _anim->Restart();
 }
 
 void GodShadow::SetMeshEnabled(bool state) {

@@ -65,8 +65,9 @@ public:
     int igcGarden() const { return _anim->GetInteger("igc_garden"); }
     void SetIgcGarden(int stage) { _anim->SetInteger("igc_garden", stage); }
 
-    /// Undoes all that a level did to him: he is hidden, unposed, and back where he was made.
-    void ReturnToRest();
+    /// Frees him from what a scene cut off by a load, or one that sank or raised him, left on him: a dodge
+    /// and a move stop, he is back where he was made, and his animator begins anew. He stays shown or hidden.
+    void StopScenes();
 
 private:
     void OnLevelLoad();

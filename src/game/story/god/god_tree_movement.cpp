@@ -29,14 +29,10 @@ void GodTreeMovement::Describe(Fields& fields) {
     fields("rainbowEye", rainbowEye);
 }
 
-void GodTreeMovement::OnCreated() {
-    _restColor = renderer->shownMaterial().GetColor(kBodyColor);
-    _restPositioner = positioner->localPosition();
-    _restGlowScale = crystalGlow->object().localScale();
-}
-
 void GodTreeMovement::OnEnabled() {
-    DarkenEye();
+    crystalMergeFx->object().SetActive(false);
+    crystalGlow->object().SetActive(false);
+    SetGodEyeMaterial(true);
     Listen(god->OnWatchStarted, &GodTreeMovement::OnWatchStarted);
 }
 
@@ -86,30 +82,16 @@ void GodTreeMovement::SetGodColor(Color color, float dur) {
     TweenColor(renderer->material(), kBodyColor, color, dur);
 }
 
-void GodTreeMovement::DarkenEye() {
-    crystalMergeFx->object().SetActive(false);
-    crystalGlow->object().SetActive(false);
-    SetGodEyeMaterial(true);
-}
-
 void GodTreeMovement::ShowHealed() {
-    positioner->SetLocalPosition(_restPositioner.WithY(0));
+    positioner->SetLocalPosition(positioner->localPosition().WithY(0));
     renderer->material().SetColor(kBodyColor, kWhite);
     SetGodEyeMaterial(false);
     SetEyeGlow(0);
 }
 
-void GodTreeMovement::ReturnToRest() {
+void GodTreeMovement::StopScenes() {
     followPlayer = false;
-    startGap = 0;
     _entrySound.Kill();
-    KillTweens(positioner);
-    KillTweens(renderer->material());
-    KillTweens(crystalGlow->object());
-    positioner->SetLocalPosition(_restPositioner);
-    renderer->material().SetColor(kBodyColor, _restColor);
-    crystalGlow->object().SetLocalScale(_restGlowScale);
-    DarkenEye();
 }
 
 }  // namespace karn

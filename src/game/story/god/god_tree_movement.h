@@ -37,17 +37,17 @@ public:
     void SetGodEyeMaterial(bool isDefault);
     void SetGodColor(Color color, float dur);
 
-    /// At once as the tree leaves him: emerged, white, and with the light in his eye.
+    /// At once as the tree leaves him: emerged, white, and with the light in his eye. The ending needs him so
+    /// when it is reached from a saved game too, where he was never at the tree.
     void ShowHealed();
-    /// Undoes all of the above, and his emerging.
-    void ReturnToRest();
+    /// Stops a follow and the entry sound that a load cut off; how far he has emerged, his colour and his eye
+    /// stay as they are.
+    void StopScenes();
 
 private:
-    void OnCreated() override;
     void OnEnabled() override;
     void LateTick() override;
     void OnWatchStarted();
-    void DarkenEye();
 
     bool followPlayer = false;
     float followOffset = 0;
@@ -55,9 +55,6 @@ private:
     float startGap = 0;
 
     Tween _entrySound;
-    Color _restColor;
-    Vec3 _restPositioner;
-    Vec3 _restGlowScale;
 };
 
 }  // namespace karn
