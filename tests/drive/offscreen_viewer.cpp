@@ -10,8 +10,8 @@
 namespace karn {
 namespace {
 
-// The screen less where a phone held sideways keeps its notch and round corners, at either short side, and
-// its home bar, below; in shares of the screen's height. The interface stays out of these too.
+// The safe area is the screen less where a phone held sideways keeps its notch and round corners, at either
+// short side, and its home bar, below; in shares of the screen's height.
 constexpr float kSideInset = 0.1f;
 constexpr float kBottomInset = 0.05f;
 

@@ -3,8 +3,9 @@
 // Red ends as how much of each of their pixels shows, green as whether they cover it at all. What hides
 // them is what hides them on screen: every other solid, water and crystal at its depth, with the cut-outs of
 // its own shader; then whatever blends over them, faded models, sprites and particles alike, takes away as
-// much as it covers, so that a ghost at half opacity hides half. Added light takes nothing. Silhouettes and
-// outlines are left out: where only her silhouette shows through a wall, she counts as hidden.
+// much as it covers, so that a ghost at half opacity hides half, and added light as little as it darkens what
+// lies behind it. Silhouettes and outlines are left out: where only her silhouette shows through a wall, she
+// counts as hidden.
 #include "backend/gl/scene_painter.h"
 #include "engine/graphics/camera.h"
 
