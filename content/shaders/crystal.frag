@@ -20,7 +20,7 @@ void main() {
     float shine = saturate(vNormal.w + EMISSION);
     float edge = 1.0 - saturate(dot(normal, normalize(eye - vPlace)));
     float glint = smoothstep(0.9, 1.0, sin(dot(vPlace, vec3(0.2, 0.5, 0.2)) + dot(normal, vec3(3, 1, 2)) - time * 0.6));
-    vec3 color = mix(lit(albedo, normal, mix(shade.rgb, vec3(1), 0.3)), albedo, shine);
+    vec3 color = mix(lit(albedo, normal, mix(shade.rgb, vec3(1), 0.3), 1.0), albedo, shine);
     color += (1.0 - color) * (0.3 * edge * edge * edge + 0.16 * glint);
     vec4 own = hazed(color, shine, vPlace, HAZE);
 

@@ -4,6 +4,7 @@ const float SHADOW_STRENGTH = 0.72;  // cast shadows are lighter than a face tha
 const float SHADE_LEAN = 0.3;
 const vec3 POOL_COLOR = vec3(1.0, 0.86, 0.80);
 const float POOL_RADIUS = 9.0;
+const vec3 TURNING_TOPLIGHT = vec3(0.34, 0.33, 0.38);
 
 float unshadowed(vec3 normal) {
     vec3 at = (vec4(vPlace + normal * shadowTexel * 1.8, 1) * toShadow).xyz;
@@ -32,8 +33,9 @@ vec3 lamplight(vec3 normal) {
     return sum + POOL_COLOR * near * near * girl.w * mix(0.16, 0.85, rotating);
 }
 
-// `albedo` in the scene's light; `shadeTint` is what multiplies it where none falls.
-vec3 lit(vec3 albedo, vec3 normal, vec3 shadeTint) {
+// `albedo` in the scene's light; `shadeTint` is what multiplies it where none falls. `ground` is 1 for what
+// she may stand on, and 0 for what only lies flat, like water.
+vec3 lit(vec3 albedo, vec3 normal, vec3 shadeTint, float ground) {
     // Even without a sun, tops are lighter than sides, and one side is lighter than the other.
     float form = 0.2 * normal.y - 0.11 * dot(normal, right);
     vec3 color = albedo * shadeTint * (1.06 + form);
@@ -45,7 +47,10 @@ vec3 lit(vec3 albedo, vec3 normal, vec3 shadeTint) {
         vec3 full = albedo * sunColors[i].rgb * max(sunColors[i].a, 1.0);
         color = mix(color, i == 0 ? full : max(full, color), i == 0 ? amount * open : amount);
     }
-    color = mix(color, mix(color * TURNING_DIM, albedo * (0.85 + form), ON_GLOW_LAYER), rotating);
+    // While the world turns the rig is dark, and a faint light from straight above keeps her way plainly lighter
+    // than its walls; without it a pale tile and the trunk behind it sink into one dark shade.
+    vec3 turning = color * TURNING_DIM + albedo * TURNING_TOPLIGHT * smoothstep(0.75, 0.98, normal.y) * ground;
+    color = mix(color, mix(turning, albedo * (0.85 + form), ON_GLOW_LAYER), rotating);
 
     // Lamps fill what room is left below white, so that pale floors do not burn out.
     vec3 lamps = lamplight(normal) * (albedo * 1.3 + 0.12);

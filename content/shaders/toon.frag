@@ -41,7 +41,7 @@ void main() {
     vec3 tint = desaturate(shade.rgb, -SHADE_SATURATION) + SHADE_VALUE * (1.0 - luminance(shade.rgb));
     tint *= min(mix(vec3(1), vColor3 / max(vColor.rgb, 0.02), HAS_OWN_RIM), 1.5);
     shine *= 1.0 - DESATURATION;
-    vec3 color = mix(lit(albedo, normal, tint), mix(albedo, paint * vColor2, HAS_OWN_RIM), shine);
+    vec3 color = mix(lit(albedo, normal, tint, 1.0), mix(albedo, paint * vColor2, HAS_OWN_RIM), shine);
 
     float edge = 1.0 - saturate(dot(normal, normalize(eye - vPlace)));
     float rim = saturate(edge * edge * edge * RIM_STRENGTH);

@@ -35,7 +35,7 @@ void main() {
     foam += 0.22 * (1.0 - smoothstep(0.006, 0.022, abs(crest - 0.62))) * smoothstep(0.35, 0.7, swell);
     foam = saturate(foam + 0.05 * smoothstep(0.6, 0.63, crest));
 
-    vec3 color = lit(mix(body, vColor3, foam) * vPaint.rgb, vec3(0, 1, 0), mix(shade.rgb, vec3(1), 0.4));
+    vec3 color = lit(mix(body, vColor3, foam) * vPaint.rgb, vec3(0, 1, 0), mix(shade.rgb, vec3(1), 0.4), 0.0);
     float cover = max(mix(0.45, 1.0, deep), foam) * vColor.a * vPaint.a;
     fragment = vec4(mix(behind, hazed(color, 0.0, vPlace, HAZE).rgb, cover), 0);
 }

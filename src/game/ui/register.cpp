@@ -18,6 +18,7 @@
 #include "game/ui/screens/screen_scroll_rect.h"
 #include "game/ui/screens/tutorial_scroll_screen.h"
 #include "game/ui/title/button_particle_system.h"
+#include "game/ui/title/screen_sized.h"
 #include "game/ui/title/twinkles.h"
 #include "game/ui/title/ui_ray_anim.h"
 #include "game/ui/title/ui_title_controller.h"
@@ -50,6 +51,7 @@ void RegisterUi(Registry& registry) {
     registry.Add<UiDecoCrystalAnim>("UiDecoCrystalAnim");
     registry.Add<BlinkImage>("BlinkImage");
     registry.Add<ButtonParticleSystem>("ButtonParticleSystem");
+    registry.Add<ScreenSized>("ScreenSized");
 
     registry.Add<LoadingAnimation>("LoadingAnimation");
     registry.Add<UIChapterTitle>("UIChapterTitle");

@@ -66,6 +66,19 @@ TEST_F(Menus, TheSoundButtonKeepsItsSizeUnderQuickPresses) {
     EXPECT_THAT(InUi("SoundOn").localScale(), IsAt(kOne));
 }
 
+TEST_F(Menus, TheVersionSitsInTheScreensCornerAtEveryShape) {
+    // Narrow screens shrink the menus about their middle, which must not pull the version in with them.
+    for (const Vec2 display : {Vec2{1440, 1080}, Vec2{1920, 1080}, Vec2{2520, 1080}}) {
+        host.displaySize = display;
+        RestartEngine();
+        Boot();
+        Drive("press Start \n until screen settings \n wait 2");
+        const Vec2 at = Rect::Of(InUi("version")).ScreenCenter();
+        EXPECT_NEAR(at.x, ScreenSize().x - 70, 1) << display.x;
+        EXPECT_NEAR(at.y, 40, 1) << display.x;
+    }
+}
+
 TEST_F(Menus, ElementsAreTheOutermostActiveOnesAndTheTitleCanBeSkipped) {
     Boot();
     Object& top = Make(R"({"children": [

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# `view` must see her hidden where she is hidden, and `--view-each` must view every stop: view.sh PATH_TO_KARN_DRIVE
+set -uo pipefail
+drive=$1
+level=$(dirname "$0")/hiding_places.json
+stops=$(mktemp)
+trap 'rm -f "$stops"' EXIT
+script='wait 1\nview\nwalk 8 0\nview\nwalk 12 0\nview\nturn left\nwalk 24 0\nview\n'
+if ! views=$(printf '%b' "$script" | "$drive" --lazy --quiet --level-file "$level" --view-each "$stops" -); then
+  echo "the script failed"
+  exit 1
+fi
+
+failures=0
+# check WHAT JSON TEST: the line of JSON passes the jq test.
+check() {
+  jq -e "$3" <<<"$2" >/dev/null && return
+  printf '%s: expected %s, but got %s\n' "$1" "$3" "$2"
+  failures=$((failures + 1))
+}
+view() { sed -n "$1p" <<<"$views"; }
+check 'in the open' "$(view 1)" '.seen > 0.95 and .inFrame == 1 and .height > 0.07 and .height < 0.12'
+check 'behind the wall, where only her silhouette shows' "$(view 2)" '.seen < 0.05 and .inFrame == 1'
+check 'behind glass at half opacity' "$(view 3)" '.seen > 0.4 and .seen < 0.6'
+check 'at the edge of the screen' "$(view 4)" '.seen > 0.95 and .inFrame > 0.5 and .inFrame < 0.95'
+check 'the stops' "$(jq -sc 'map([.stop, (.at | sub(".*:"; "")), .command, .level])' "$stops")" \
+  '. == [["walk", "3", "walk 8 0", "hiding_places"], ["walk", "5", "walk 12 0", "hiding_places"],
+         ["turn", "7", "turn left", "hiding_places"], ["walk", "8", "walk 24 0", "hiding_places"]]'
+check 'the view of the stop behind the wall' "$(sed -n 1p "$stops")" '.seen < 0.05 and .inFrame == 1'
+exit "$failures"
