@@ -18,13 +18,43 @@ SOURCES = ROOT / "art/sounds"
 BAKED = ROOT / "content/sounds"
 SOUNDFONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
 
-STUDIO_RATE = 44100  # Hz, at which layers are made and mixed
-RATE = 22050  # Hz, of the baked clips
+STUDIO_RATE = 44100  # Hz, at which layers are made and mixed, and bright clips are kept
+PLAIN_RATE = 22050  # Hz, of the clips that hold nothing above 11 kHz
+BRIGHT_CATEGORIES = {"music", "ui"}
+BRIGHT_VOICES = {"celesta", "glock", "musicbox", "vibes", "bell", "glass"}  # whose air is above 11 kHz
+VORBIS_QUALITY = 0  # keeps a chime's top octave, up to 16 kHz
 HEADROOM = -20  # dB kept free while layers are summed and reverberated
 REVERB_TAIL = 6  # seconds
 FADE_SHARE = 0.2  # of a one-shot's length
 LONGEST_FADE = 3  # seconds
-VORBIS_QUALITY = -0.2
+# A phone's speaker plays little under 450 Hz. A clip marked `harmonics` keeps its bass there: the bass is driven
+# into distortion, and what that adds above 400 Hz is mixed in under the clip.
+HARMONICS = ["lowpass", 250, "lowpass", 250, "overdrive", 40, "highpass", 400, "highpass", 400, "lowpass", 3000]
+HARMONICS_VOLUME = 0.35  # -9 dB
+NOISE_STRETCH = 1  # seconds of noise that a voice skips for each step of its @ number
+
+# The balance of the mix, in one place: the loudness (EBU R128, LUFS integrated) at which each category's clips
+# are stored. Music plays at full volume and every other sound at 0.4, 8 dB under what is stored, so the others
+# are set by how far under the music they are heard. The beds lie 12 dB under it. A step, a machine or a click
+# is short and sharp: it measures several dB under the music over its length, yet at its onset it is as loud as
+# the music, and it meets the peak that clips keep under. A clip's recipe may move it a few dB.
+MUSIC = -17
+EFFECTS_VOLUME = -8  # dB: 0.4
+UNDER_THE_MUSIC = {  # dB, as heard
+    "ambience": 12,
+    "elements": 9,
+    "env": 10,
+    "dirt": 9,
+    "steps": 13,
+    "player": 8,
+    "machine": 7,
+    "elevator": 9,
+    "ui": 7,
+    "story": 7,
+    "god": 9,
+}
+LOUDNESS = {"music": MUSIC} | {category: MUSIC - under - EFFECTS_VOLUME for category, under in UNDER_THE_MUSIC.items()}
+TRUE_PEAK = -1.5  # dBTP that no clip passes once encoded, so that the mix keeps clear of clipping
 FLOATS = ["-e", "floating-point", "-b", "32"]
 CHOICE = re.compile(r"\{([^}]*)\}")
 
@@ -53,14 +83,28 @@ class Layer:
 class Clip:
     name: str  # its path under content/sounds
     length: float
-    peak: float
+    level: float  # dB against its category's loudness
     room: int
     loops: bool
+    harmonics: bool
     layers: list
 
     @property
+    def category(self):
+        return self.name.partition("/")[0]
+
+    @property
     def channels(self):
-        return 2 if self.name.startswith("music/") else 1
+        return 2 if self.category == "music" else 1
+
+    @property
+    def rate(self):
+        bright = self.category in BRIGHT_CATEGORIES or any(voice_name(layer) in BRIGHT_VOICES for layer in self.layers)
+        return STUDIO_RATE if bright else PLAIN_RATE
+
+    @property
+    def loudness(self):
+        return LOUDNESS[self.category] + self.level
 
 
 def run(*command):
@@ -94,10 +138,11 @@ def variants(recipe):
 
 def parse_clip(category, recipe):
     head, *rows = recipe.splitlines()
-    name, length, peak, room, loop = re.fullmatch(r"(.+?) +([\d.]+)s +(-\d+)dB +room (\d+)( +loop)?", head).groups()
+    pattern = r"(.+?) +([\d.]+)s +([+-]?\d+)dB +room (\d+)( +loop)?( +harmonics)?"
+    name, length, level, room, loop, harmonics = re.fullmatch(pattern, head).groups()
     columns = (row.split(None, 3) for row in rows)
     layers = [Layer(float(start), float(gain), voice, rest) for start, gain, voice, rest in columns]
-    return Clip(f"{category}/{name}", float(length), float(peak), int(room), bool(loop), layers)
+    return Clip(f"{category}/{name}", float(length), float(level), int(room), bool(loop), bool(harmonics), layers)
 
 
 def read_clips():
@@ -118,19 +163,51 @@ def perform(score, wav):
         "-o", "synth.dynamic-sample-loading=1", "-F", wav, SOUNDFONT, midi)
 
 
+def voice_name(layer):
+    return layer.voice.partition("@")[0]
+
+
+def later_noise(effects, stretch):
+    """The same noise voice on a later stretch of sox's noise, which always starts from the same seed: each
+    synth is made longer, and the stretch before this one is cut off ahead of the fades."""
+    skip = stretch * NOISE_STRETCH
+    words = effects.split()
+    for i in range(len(words) - 1):
+        if words[i] == "synth":
+            words[i + 1] = str(float(words[i + 1]) + skip)
+    cut = words.index("fade") if "fade" in words else len(words)
+    return words[:cut] + ["trim", str(skip)] + words[cut:]
+
+
 def render_layer(layer, voices, channels, wav):
     raw = wav.with_name("raw.wav")
-    kind, definition = voices[layer.voice]
+    voice, _, stretch = layer.voice.partition("@")
+    kind, definition = voices[voice]
     if kind == "sox":
         values = layer.arguments.split()
         effects = re.sub(r"\$(\d)", lambda match: values[int(match[1]) - 1], definition)
-        sox("-r", STUDIO_RATE, "-n", *FLOATS, raw, *effects.split())
+        words = later_noise(effects, int(stretch)) if stretch else effects.split()
+        sox("-r", STUDIO_RATE, "-n", *FLOATS, raw, *words)
     elif kind == "abc":
         perform((SOURCES / definition / layer.arguments).read_text(), raw)
     else:
         pedal = {"struck": 127, "held": 0}[kind]
         perform(PHRASE.format(program=definition, pedal=pedal, notes=layer.arguments), raw)
     sox(raw, wav, "channels", channels, "gain", "-n", HEADROOM + layer.gain, "pad", layer.start)
+
+
+def measure(wav):
+    """Integrated loudness in LUFS and true peak in dBTP, by EBU R128. A clip shorter than the meter's 0.4 s
+    block is heard with silence after it."""
+    command = ["ffmpeg", "-nostdin", "-hide_banner", "-nostats", "-i", wav,
+               "-af", "apad=whole_dur=0.4,ebur128=peak=true", "-f", "null", "-"]
+    result = subprocess.run([str(word) for word in command], capture_output=True, text=True)
+    summary = result.stderr.rpartition("Summary:")[2]
+    if result.returncode or not summary:
+        raise RuntimeError(f"ffmpeg: {result.stderr.strip()}")
+    loudness = float(re.search(r"I: +(\S+) LUFS", summary)[1])
+    peak = float(re.search(r"Peak: +(\S+) dBFS", summary)[1])
+    return loudness, peak
 
 
 def wrap_round(samples, period):
@@ -147,23 +224,40 @@ def bake(clip, voices, work):
         render_layer(layer, voices, clip.channels, work / f"{i}.wav")
         inputs += ["-v", 1, work / f"{i}.wav"]
 
-    mix, master = work / "mix.f32", work / "master.wav"
+    mix, unlevelled, master = work / "mix.f32", work / "unlevelled.wav", work / "master.wav"
     combine = ["-m"] if len(clip.layers) > 1 else []
     reverb = ["reverb", clip.room, 60, 100, 60, 15, -3] if clip.room else []
     sox(*combine, *inputs, mix, "pad", 0, REVERB_TAIL, "highpass", 40, *reverb,
-        "channels", clip.channels, "rate", RATE)
+        "channels", clip.channels, "rate", clip.rate)
+    if clip.harmonics:
+        raw = ["-r", clip.rate, "-c", clip.channels]
+        bass, full = work / "bass.f32", work / "full.f32"
+        sox(*raw, mix, bass, *HARMONICS)
+        sox("-m", *raw, mix, *raw, "-v", HARMONICS_VOLUME, bass, full)
+        full.replace(mix)
 
     if clip.loops:
-        period = round(clip.length * RATE) * clip.channels
+        period = round(clip.length * clip.rate) * clip.channels
         mix.write_bytes(wrap_round(array.array("f", mix.read_bytes()), period).tobytes())
         ending = []
     else:
         ending = ["fade", "h", 0, clip.length, min(clip.length * FADE_SHARE, LONGEST_FADE)]
-    sox("-r", RATE, "-c", clip.channels, mix, master, *ending, "gain", "-n", clip.peak)
+    sox("-r", clip.rate, "-c", clip.channels, mix, unlevelled, *ending)
 
+    # Brought to its loudness, unless that would pass the peak that every clip keeps under. Encoding sharpens
+    # a transient's peak by a dB or two, so the peak is measured again on what was encoded.
+    loudness, peak = measure(unlevelled)
+    gain = min(clip.loudness - loudness, TRUE_PEAK - peak)
     ogg = BAKED / f"{clip.name}.ogg"
     ogg.parent.mkdir(parents=True, exist_ok=True)
-    run("oggenc", "--quiet", "--serial", 1, "--quality", VORBIS_QUALITY, "--output", ogg, master)
+    for _ in range(4):
+        sox(unlevelled, master, "gain", f"{gain:.2f}")
+        run("oggenc", "--quiet", "--serial", 1, "--quality", VORBIS_QUALITY, "--output", ogg, master)
+        overshoot = measure(ogg)[1] - TRUE_PEAK
+        if overshoot <= 0:
+            return
+        gain -= overshoot + 0.2
+    raise RuntimeError(f"its peak stays {overshoot:.1f} dB over {TRUE_PEAK} dBTP")
 
 
 def main(name_filter=""):
