@@ -97,13 +97,12 @@ std::function<bool(const AudioClip&)> RecordedClips(const Options& options) {
 }
 
 // The script goes on after an error or a fault, as the game does; the first line that saw one is named.
-int Play(Engine& engine, const Options& options, const std::vector<Command>& script) {
+int Play(Engine& engine, const Options& options, const std::vector<Command>& script, Recorder* recorder) {
     OffscreenViewer viewer(options.drawEvery);
     Driver driver(engine);
     driver.frameSeconds = 1 / options.fps;
     driver.viewer = &viewer;
-    std::optional<Recorder> recorder;
-    if (!options.record.empty()) driver.listener = &recorder.emplace(options.record, RecordedClips(options));
+    driver.listener = recorder;
 
     int status = kHeld;
     const auto watchLog = [&status](std::string_view place) {
@@ -148,12 +147,17 @@ int Run(Options options) {
         for (const std::string& problem : problems) Complain(kBadInput, problem);
         if (!problems.empty()) return kBadInput;
     }
+    std::optional<Recorder> recorder;
+    if (!options.record.empty()) recorder.emplace(options.record, RecordedClips(options));
     if (!level.empty()) {
         CheckLevel(level);
-        script.insert(script.begin(),
-                      {"entering " + level, [level](Driver& driver) { driver.EnterLevel(level); }});
+        // The recording starts with her arrival, where the script does.
+        script.insert(script.begin(), {"entering " + level, [level, &recorder](Driver& driver) {
+                                           driver.EnterLevel(level);
+                                           if (recorder) recorder->Restart();
+                                       }});
     }
-    return Play(engine, options, script);
+    return Play(engine, options, script, recorder ? &*recorder : nullptr);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ public:
     ~Recorder() override;
 
     void AfterFrame() override;
+    /// Drops what was recorded so far: the file starts from here. What sounds now goes on sounding.
+    void Restart() { _file.Restart(); }
 
 private:
     ALCdevice* _device = nullptr;

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@ static_assert(std::endian::native == std::endian::little, "WAV files are little-
 
 constexpr uint16_t kIntegerFormat = 1;
 constexpr uint16_t kFloatFormat = 3;
+constexpr uint16_t kExtensibleFormat = 0xfffe;  // names one of the others further on
 constexpr uint32_t kHeaderBytes = 58;  // up to the samples, with the chunk that a float file must have
 
 template <class T>
@@ -46,6 +48,7 @@ Recording ReadWav(const std::string& file) {
             recording.channels = Take<uint16_t>(bytes, body + 2);
             recording.rate = static_cast<int>(Take<uint32_t>(bytes, body + 4));
             bits = Take<uint16_t>(bytes, body + 14);
+            if (format == kExtensibleFormat) format = Take<uint16_t>(bytes, body + 24);
         } else if (id == "data") {
             if (format == kFloatFormat && bits == 32) {
                 recording.samples.resize(size / 4);
@@ -64,7 +67,7 @@ Recording ReadWav(const std::string& file) {
 }
 
 WavWriter::WavWriter(const std::string& file, int rate, int channels)
-    : _file(file, std::ios::binary | std::ios::trunc), _rate(rate), _channels(channels) {
+    : _path(file), _file(file, std::ios::binary | std::ios::trunc), _rate(rate), _channels(channels) {
     if (!_file) throw std::runtime_error(file + ": cannot be written");
     WriteHeader();
 }
@@ -72,6 +75,15 @@ WavWriter::WavWriter(const std::string& file, int rate, int channels)
 WavWriter::~WavWriter() {
     _file.seekp(0);
     WriteHeader();
+    _file.close();
+    // What was written before a restart may lie past the end.
+    std::error_code ignored;
+    std::filesystem::resize_file(_path, kHeaderBytes + _samples * 4, ignored);
+}
+
+void WavWriter::Restart() {
+    _file.seekp(kHeaderBytes);
+    _samples = 0;
 }
 
 void WavWriter::Write(std::span<const float> samples) {

@@ -34,10 +34,13 @@ public:
 
     /// Interleaved.
     void Write(std::span<const float> samples);
+    /// Drops all that was written, and starts again.
+    void Restart();
 
 private:
     void WriteHeader();
 
+    std::string _path;
     std::ofstream _file;
     int _rate;
     int _channels;

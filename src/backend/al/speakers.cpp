@@ -51,6 +51,8 @@ public:
         constexpr std::array<ALCint, 3> kAttributes{ALC_FREQUENCY, Speakers::kMixRate, 0};
         _device = OpenDefaultDeviceQuietly();
         if (_device) _context = alcCreateContext(_device, kAttributes.data());
+        // A browser that will not mix at the rate asked for mixes at the sound card's own.
+        if (_device && !_context) _context = alcCreateContext(_device, nullptr);
         return _context && alcMakeContextCurrent(_context);
     }
 
