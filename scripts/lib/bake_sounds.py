@@ -38,7 +38,7 @@ NOISE_STRETCH = 1  # seconds of noise that a voice skips for each step of its @ 
 # are set by how far under the music they are heard. The beds lie 12 dB under it. A step, a machine or a click
 # is short and sharp: it measures several dB under the music over its length, yet at its onset it is as loud as
 # the music, and it meets the peak that clips keep under. A clip's recipe may move it a few dB.
-MUSIC = -17
+MUSIC = -17.5
 EFFECTS_VOLUME = -8  # dB: 0.4
 UNDER_THE_MUSIC = {  # dB, as heard
     "ambience": 12,
@@ -54,7 +54,10 @@ UNDER_THE_MUSIC = {  # dB, as heard
     "god": 9,
 }
 LOUDNESS = {"music": MUSIC} | {category: MUSIC - under - EFFECTS_VOLUME for category, under in UNDER_THE_MUSIC.items()}
-TRUE_PEAK = -1.5  # dBTP that no clip passes once encoded, so that the mix keeps clear of clipping
+# dBTP that no clip passes once encoded. Music keeps more room, for the effects that sound over it, so that the
+# mix keeps under -1 dBTP.
+TRUE_PEAK = -1.5
+MUSIC_TRUE_PEAK = -3
 FLOATS = ["-e", "floating-point", "-b", "32"]
 CHOICE = re.compile(r"\{([^}]*)\}")
 
@@ -247,17 +250,18 @@ def bake(clip, voices, work):
     # Brought to its loudness, unless that would pass the peak that every clip keeps under. Encoding sharpens
     # a transient's peak by a dB or two, so the peak is measured again on what was encoded.
     loudness, peak = measure(unlevelled)
-    gain = min(clip.loudness - loudness, TRUE_PEAK - peak)
+    ceiling = MUSIC_TRUE_PEAK if clip.category == "music" else TRUE_PEAK
+    gain = min(clip.loudness - loudness, ceiling - peak)
     ogg = BAKED / f"{clip.name}.ogg"
     ogg.parent.mkdir(parents=True, exist_ok=True)
     for _ in range(4):
         sox(unlevelled, master, "gain", f"{gain:.2f}")
         run("oggenc", "--quiet", "--serial", 1, "--quality", VORBIS_QUALITY, "--output", ogg, master)
-        overshoot = measure(ogg)[1] - TRUE_PEAK
+        overshoot = measure(ogg)[1] - ceiling
         if overshoot <= 0:
             return
         gain -= overshoot + 0.2
-    raise RuntimeError(f"its peak stays {overshoot:.1f} dB over {TRUE_PEAK} dBTP")
+    raise RuntimeError(f"its peak stays {overshoot:.1f} dB over {ceiling} dBTP")
 
 
 def main(name_filter=""):
