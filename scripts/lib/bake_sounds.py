@@ -57,7 +57,10 @@ LOUDNESS = {"music": MUSIC} | {category: MUSIC - under - EFFECTS_VOLUME for cate
 # dBTP that no clip passes once encoded. Music keeps more room, for the effects that sound over it, so that the
 # mix keeps under -1 dBTP.
 TRUE_PEAK = -1.5
-MUSIC_TRUE_PEAK = -3
+MUSIC_TRUE_PEAK = -4
+# The mix's loudness rests on the music, so a track whose peaks would hold it under its loudness has them
+# limited instead, by up to this many dB; an effect is only held back.
+MOST_LIMITING = 4
 FLOATS = ["-e", "floating-point", "-b", "32"]
 CHOICE = re.compile(r"\{([^}]*)\}")
 
@@ -213,6 +216,17 @@ def measure(wav):
     return loudness, peak
 
 
+def limit(wav, limited, gain, ceiling, clip):
+    """Raises a clip by `gain` dB with its peaks kept under `ceiling`. A loop is limited as it plays, going
+    round: of three turns, the middle one is kept, so that its seam stays whole."""
+    period = round(clip.length * clip.rate)
+    turns = ["-stream_loop", 2] if clip.loops else []
+    middle = f",atrim=start_sample={period}:end_sample={2 * period}" if clip.loops else ""
+    limiter = (f"alimiter=level_in={10 ** (gain / 20):.4f}:limit={10 ** ((ceiling - 1.5) / 20):.4f}"
+               f":attack=5:release=100:level=0:latency=1{middle}")
+    run("ffmpeg", "-nostdin", "-v", "error", *turns, "-i", wav, "-af", limiter, "-c:a", "pcm_f32le", limited)
+
+
 def wrap_round(samples, period):
     """Adds whatever rings past the end of a loop to its start, so that the join cannot be heard."""
     loop = samples[:period]
@@ -251,6 +265,11 @@ def bake(clip, voices, work):
     # a transient's peak by a dB or two, so the peak is measured again on what was encoded.
     loudness, peak = measure(unlevelled)
     ceiling = MUSIC_TRUE_PEAK if clip.category == "music" else TRUE_PEAK
+    if clip.category == "music" and clip.loudness - loudness > ceiling - peak:
+        limited = work / "limited.wav"
+        limit(unlevelled, limited, min(clip.loudness - loudness, ceiling - peak + MOST_LIMITING), ceiling, clip)
+        unlevelled = limited
+        loudness, peak = measure(unlevelled)
     gain = min(clip.loudness - loudness, ceiling - peak)
     ogg = BAKED / f"{clip.name}.ogg"
     ogg.parent.mkdir(parents=True, exist_ok=True)
