@@ -61,6 +61,7 @@ MUSIC_TRUE_PEAK = -4
 # The mix's loudness rests on the music, so a track whose peaks would hold it under its loudness has them
 # limited instead, by up to this many dB; an effect is only held back.
 MOST_LIMITING = 4
+ENCODING_MARGIN = 1.5  # dB by which encoding may sharpen a peak
 FLOATS = ["-e", "floating-point", "-b", "32"]
 CHOICE = re.compile(r"\{([^}]*)\}")
 
@@ -222,7 +223,7 @@ def limit(wav, limited, gain, ceiling, clip):
     period = round(clip.length * clip.rate)
     turns = ["-stream_loop", 2] if clip.loops else []
     middle = f",atrim=start_sample={period}:end_sample={2 * period}" if clip.loops else ""
-    limiter = (f"alimiter=level_in={10 ** (gain / 20):.4f}:limit={10 ** ((ceiling - 1.5) / 20):.4f}"
+    limiter = (f"alimiter=level_in={10 ** (gain / 20):.4f}:limit={10 ** ((ceiling - ENCODING_MARGIN) / 20):.4f}"
                f":attack=5:release=100:level=0:latency=1{middle}")
     run("ffmpeg", "-nostdin", "-v", "error", *turns, "-i", wav, "-af", limiter, "-c:a", "pcm_f32le", limited)
 
@@ -262,10 +263,10 @@ def bake(clip, voices, work):
     sox("-r", clip.rate, "-c", clip.channels, mix, unlevelled, *ending)
 
     # Brought to its loudness, unless that would pass the peak that every clip keeps under. Encoding sharpens
-    # a transient's peak by a dB or two, so the peak is measured again on what was encoded.
+    # a peak, so the peak is measured again on what was encoded.
     loudness, peak = measure(unlevelled)
     ceiling = MUSIC_TRUE_PEAK if clip.category == "music" else TRUE_PEAK
-    if clip.category == "music" and clip.loudness - loudness > ceiling - peak:
+    if clip.category == "music" and clip.loudness - loudness > ceiling - ENCODING_MARGIN - peak:
         limited = work / "limited.wav"
         limit(unlevelled, limited, min(clip.loudness - loudness, ceiling - peak + MOST_LIMITING), ceiling, clip)
         unlevelled = limited
