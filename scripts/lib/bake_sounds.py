@@ -36,8 +36,8 @@ NOISE_STRETCH = 1  # seconds of noise that a voice skips for each step of its @ 
 # The balance of the mix, in one place: the loudness (EBU R128, LUFS integrated) at which each category's clips
 # are stored. Music plays at full volume and every other sound at 0.4, 8 dB under what is stored, so the others
 # are set by how far under the music they are heard. The beds lie 12 dB under it. A step, a machine or a click
-# is short and sharp: it measures several dB under the music over its length, yet at its onset it is as loud as
-# the music, and it meets the peak that clips keep under. A clip's recipe may move it a few dB.
+# is short and sharp: it measures several dB under the music over its length, yet at its onset it comes within
+# a few dB of the music, and it meets the peak that clips keep under. A clip's recipe may move it a few dB.
 MUSIC = -17.5
 EFFECTS_VOLUME = -8  # dB: 0.4
 UNDER_THE_MUSIC = {  # dB, as heard
@@ -53,7 +53,7 @@ UNDER_THE_MUSIC = {  # dB, as heard
     "story": 7,
     "god": 9,
 }
-LOUDNESS = {"music": MUSIC} | {category: MUSIC - under - EFFECTS_VOLUME for category, under in UNDER_THE_MUSIC.items()}
+LOUDNESS = {"music": MUSIC} | {kind: MUSIC - under - EFFECTS_VOLUME for kind, under in UNDER_THE_MUSIC.items()}
 # dBTP that no clip passes once encoded. Music keeps more room, for the effects that sound over it, so that the
 # mix keeps under -1 dBTP.
 TRUE_PEAK = -1.5
@@ -106,8 +106,8 @@ class Clip:
 
     @property
     def rate(self):
-        bright = self.category in BRIGHT_CATEGORIES or any(voice_name(layer) in BRIGHT_VOICES for layer in self.layers)
-        return STUDIO_RATE if bright else PLAIN_RATE
+        bright_voice = any(voice_name(layer) in BRIGHT_VOICES for layer in self.layers)
+        return STUDIO_RATE if bright_voice or self.category in BRIGHT_CATEGORIES else PLAIN_RATE
 
     @property
     def loudness(self):
