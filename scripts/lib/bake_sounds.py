@@ -18,10 +18,13 @@ SOURCES = ROOT / "art/sounds"
 BAKED = ROOT / "content/sounds"
 SOUNDFONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
 
-STUDIO_RATE = 44100  # Hz, at which layers are made and mixed, and bright clips are kept
-PLAIN_RATE = 22050  # Hz, of the clips that hold nothing above 11 kHz
+STUDIO_RATE = 44100  # Hz, at which layers are made and mixed, the game mixes, and most clips are kept
+PLAIN_RATE = 22050  # Hz, of the short clips that hold nothing above 11 kHz
 BRIGHT_CATEGORIES = {"music", "ui"}
 BRIGHT_VOICES = {"celesta", "glock", "musicbox", "vibes", "bell", "glass"}  # whose air is above 11 kHz
+# The game streams a clip longer than this, and a browser resamples each piece of a stream by itself, which
+# ticks at the joins; so such a clip is kept at the rate that the game mixes at.
+LONGEST_PLAIN = 4  # seconds
 VORBIS_QUALITY = 0  # keeps a chime's top octave, up to 16 kHz
 HEADROOM = -20  # dB kept free while layers are summed and reverberated
 REVERB_TAIL = 6  # seconds
@@ -107,7 +110,8 @@ class Clip:
     @property
     def rate(self):
         bright_voice = any(voice_name(layer) in BRIGHT_VOICES for layer in self.layers)
-        return STUDIO_RATE if bright_voice or self.category in BRIGHT_CATEGORIES else PLAIN_RATE
+        plain = not bright_voice and self.category not in BRIGHT_CATEGORIES and self.length <= LONGEST_PLAIN
+        return PLAIN_RATE if plain else STUDIO_RATE
 
     @property
     def loudness(self):
