@@ -16,7 +16,7 @@ namespace {
 
 using Sound = std::vector<float>;
 
-constexpr int kRate = 22050;
+constexpr int kRate = Speakers::kMixRate;
 constexpr int kFramesPerSecond = 50;
 
 float Loudness(const Sound& sound) {
@@ -80,8 +80,10 @@ TEST_F(SpeakersTest, WholeAndStreamedClipsLoopWithoutASeam) {
         SCOPED_TRACE(name);
         source.clip = Load<AudioClip>(name);
         const float length = source.clip->length();
-        const size_t period = Decoder(*source.clip).Read(length + 1, false).size();
-        EXPECT_NEAR(length, static_cast<float>(period) / kRate, 1e-3f);
+        Decoder decoder(*source.clip);
+        const size_t samples = decoder.Read(length + 1, false).size();
+        EXPECT_NEAR(length, static_cast<float>(samples) / decoder.channels() / decoder.rate(), 1e-3f);
+        const auto period = static_cast<size_t>(RoundToInt(length * kRate));
 
         source.Play();
         const Sound sound = Hear(length + 1);
