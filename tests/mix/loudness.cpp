@@ -29,42 +29,37 @@ double Decibels(double power) {
     return 10 * std::log10(std::max(power, 1e-30));
 }
 
-/// Each channel after the loudness weighting, squared, and summed over the channels: a frame at a time.
-std::vector<double> WeightedPower(const Recording& sound) {
+/// The weighted power of the sound, summed over its channels, and averaged over each run of `frames` in
+/// turn; a run cut short at the end is left out.
+std::vector<double> WeightedPowers(const Recording& sound, size_t frames) {
     const std::array<Biquad, 2> filters = LoudnessWeighting(sound.rate);
-    std::vector<double> power(sound.frames());
-    for (int channel = 0; channel < sound.channels; ++channel) {
-        std::array<std::array<double, 4>, 2> state{};  // x', x'', y', y'' of each filter
-        for (size_t frame = 0; frame < power.size(); ++frame) {
-            double x =
-                sound.samples[frame * static_cast<size_t>(sound.channels) + static_cast<size_t>(channel)];
+    const auto channels = static_cast<size_t>(sound.channels);
+    std::vector<std::array<std::array<double, 4>, 2>> state(channels);  // x', x'', y', y'' of each filter
+    std::vector<double> means;
+    double sum = 0;
+    for (size_t frame = 0; frame < sound.frames(); ++frame) {
+        for (size_t channel = 0; channel < channels; ++channel) {
+            double x = sound.samples[frame * channels + channel];
             for (size_t i = 0; i < filters.size(); ++i) {
                 const Biquad& f = filters[i];
-                auto& [x1, x2, y1, y2] = state[i];
+                auto& [x1, x2, y1, y2] = state[channel][i];
                 const double y = f.b[0] * x + f.b[1] * x1 + f.b[2] * x2 - f.a[0] * y1 - f.a[1] * y2;
                 x2 = x1, x1 = x, y2 = y1, y1 = y;
                 x = y;
             }
-            power[frame] += x * x;
+            sum += x * x;
         }
-    }
-    return power;
-}
-
-/// The mean of `power` over each run of `frames` in turn; a run cut short at the end is left out.
-std::vector<double> MeanPowers(const std::vector<double>& power, size_t frames) {
-    std::vector<double> means(power.size() / frames);
-    for (size_t i = 0; i < means.size(); ++i) {
-        const auto start = power.begin() + static_cast<std::ptrdiff_t>(i * frames);
-        means[i] = std::accumulate(start, start + static_cast<std::ptrdiff_t>(frames), 0.0) /
-                   static_cast<double>(frames);
+        if ((frame + 1) % frames == 0) {
+            means.push_back(sum / static_cast<double>(frames));
+            sum = 0;
+        }
     }
     return means;
 }
 
 double IntegratedLoudness(const Recording& sound) {
     const auto step = static_cast<size_t>(std::lround(kBlockSeconds / kStepsInBlock * sound.rate));
-    const std::vector<double> steps = MeanPowers(WeightedPower(sound), step);
+    const std::vector<double> steps = WeightedPowers(sound, step);
     std::vector<double> blocks;
     for (size_t i = 0; i + kStepsInBlock <= steps.size(); ++i)
         blocks.push_back(std::accumulate(steps.begin() + static_cast<std::ptrdiff_t>(i),
@@ -185,8 +180,8 @@ std::vector<double> OnsetMargins(const Recording& part, const Recording& rest) {
     if (part.rate != rest.rate || part.channels != rest.channels)
         throw std::runtime_error("the two parts of a mix must have one format");
     const auto hop = static_cast<size_t>(std::lround(kOnsetHopSeconds * part.rate));
-    const std::vector<double> parts = MeanPowers(WeightedPower(part), hop);
-    const std::vector<double> rests = MeanPowers(WeightedPower(rest), hop);
+    const std::vector<double> parts = WeightedPowers(part, hop);
+    const std::vector<double> rests = WeightedPowers(rest, hop);
 
     std::vector<double> margins;
     const size_t end = std::min(parts.size(), rests.size());
