@@ -6,9 +6,11 @@
 
 #include <array>
 
+#include "backend/al/channel.h"
 #include "backend/al/decoder.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/content/library.h"
 #include "support/engine_test.h"
 
 namespace karn {
@@ -91,6 +93,16 @@ TEST_F(SpeakersTest, WholeAndStreamedClipsLoopWithoutASeam) {
         for (size_t i = kRate / 4; i + period < sound.size(); ++i)
             change.push_back(sound[i + period] - sound[i]);
         EXPECT_LT(Loudness(change), Loudness(sound) * 0.01f);
+    }
+}
+
+// A browser resamples each piece of a stream by itself, and would tick at every join.
+TEST_F(SpeakersTest, EveryStreamedClipIsStoredAtTheRateOfTheMix) {
+    for (const std::string& name : Service<Library>().List(AudioClip::kFolder, AudioClip::kExtension)) {
+        const AudioClip& clip = Load<AudioClip>(name);
+        if (clip.length() > Channel::kLongestWholeClip) {
+            EXPECT_EQ(Decoder(clip).rate(), kRate) << name;
+        }
     }
 }
 
