@@ -13,7 +13,7 @@ constexpr double kBlockSeconds = 0.4;
 constexpr int kStepsInBlock = 4;       // each block overlaps the last by three quarters
 constexpr double kAbsoluteGate = -70;  // LUFS
 constexpr double kRelativeGate = -10;  // LU under the mean of what passes the first gate
-constexpr double kOffset = -0.691;  // so that a 1 kHz tone on one channel reads its level, as the norm has it
+constexpr double kOffset = -0.691;     // takes back what the weighting adds at 1 kHz
 
 constexpr int kOversampling = 4;
 constexpr int kInterpolationTaps = 32;  // samples that each point between them is made from
@@ -77,7 +77,8 @@ double IntegratedLoudness(const Recording& sound) {
         }
         return count ? kOffset + Decibels(sum / count) : kAbsoluteGate;
     };
-    return gatedMean(gatedMean(kAbsoluteGate) + kRelativeGate);
+    // A block must pass both gates.
+    return gatedMean(std::max(gatedMean(kAbsoluteGate) + kRelativeGate, kAbsoluteGate));
 }
 
 double BesselI0(double x) {
