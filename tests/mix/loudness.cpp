@@ -145,13 +145,14 @@ std::array<Biquad, 2> LoudnessWeighting(int rate) {
     constexpr double kShelfFrequency = 1681.974450955533;
     constexpr double kShelfGain = 3.999843853973347;  // dB
     constexpr double kShelfQ = 0.7071752369554196;
+    constexpr double kShelfMiddle = 0.4996667741545416;  // the gain at its middle, as a power of its top
     constexpr double kHighPassFrequency = 38.13547087602444;
     constexpr double kHighPassQ = 0.5003270373238773;
 
     std::array<Biquad, 2> filters;
     double k = std::tan(std::numbers::pi * kShelfFrequency / rate);
     const double high = std::pow(10, kShelfGain / 20);
-    const double band = std::pow(high, 0.4996667741545416);
+    const double band = std::pow(high, kShelfMiddle);
     double a0 = 1 + k / kShelfQ + k * k;
     filters[0].b = {(high + band * k / kShelfQ + k * k) / a0, 2 * (k * k - high) / a0,
                     (high - band * k / kShelfQ + k * k) / a0};
