@@ -17,7 +17,7 @@ constexpr int kChannels = 2;
 }  // namespace
 
 Recorder::Recorder(const std::string& file, std::function<bool(const AudioClip&)> heard)
-    : _device(alcLoopbackOpenDeviceSOFT(nullptr)), _file(file, Speakers::kMixRate, kChannels) {
+    : _file(file, Speakers::kMixRate, kChannels), _device(alcLoopbackOpenDeviceSOFT(nullptr)) {
     // No limiter: the file shows the mix as it is, peaks over full scale and all.
     constexpr std::array<ALCint, 9> kFormat{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                             ALC_FLOAT_SOFT,           ALC_FREQUENCY,   Speakers::kMixRate,

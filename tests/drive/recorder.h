@@ -30,10 +30,10 @@ public:
     void Restart() { _file.Restart(); }
 
 private:
+    WavWriter _file;  // first, so that a file that cannot be made leaves no device open
     ALCdevice* _device = nullptr;
     ALCcontext* _context = nullptr;
     std::optional<Speakers> _speakers;
-    WavWriter _file;
     double _dueFrames = 0;  // of samples, since the start; a fraction is carried to the next frame
     double _writtenFrames = 0;
     std::vector<float> _mix;

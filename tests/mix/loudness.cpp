@@ -13,7 +13,7 @@ constexpr double kBlockSeconds = 0.4;
 constexpr int kStepsInBlock = 4;       // each block overlaps the last by three quarters
 constexpr double kAbsoluteGate = -70;  // LUFS
 constexpr double kRelativeGate = -10;  // LU under the mean of what passes the first gate
-constexpr double kOffset = -0.691;  // so that a 1 kHz tone on one channel reads its level, as the norm has it
+constexpr double kOffset = -0.691;     // takes back what the weighting adds at 1 kHz
 
 constexpr int kOversampling = 4;
 constexpr int kInterpolationTaps = 32;  // samples that each point between them is made from
@@ -29,42 +29,37 @@ double Decibels(double power) {
     return 10 * std::log10(std::max(power, 1e-30));
 }
 
-/// Each channel after the loudness weighting, squared, and summed over the channels: a frame at a time.
-std::vector<double> WeightedPower(const Recording& sound) {
+/// The weighted power of the sound, summed over its channels, and averaged over each run of `frames` in
+/// turn; a run cut short at the end is left out.
+std::vector<double> WeightedPowers(const Recording& sound, size_t frames) {
     const std::array<Biquad, 2> filters = LoudnessWeighting(sound.rate);
-    std::vector<double> power(sound.frames());
-    for (int channel = 0; channel < sound.channels; ++channel) {
-        std::array<std::array<double, 4>, 2> state{};  // x', x'', y', y'' of each filter
-        for (size_t frame = 0; frame < power.size(); ++frame) {
-            double x =
-                sound.samples[frame * static_cast<size_t>(sound.channels) + static_cast<size_t>(channel)];
+    const auto channels = static_cast<size_t>(sound.channels);
+    std::vector<std::array<std::array<double, 4>, 2>> state(channels);  // x', x'', y', y'' of each filter
+    std::vector<double> means;
+    double sum = 0;
+    for (size_t frame = 0; frame < sound.frames(); ++frame) {
+        for (size_t channel = 0; channel < channels; ++channel) {
+            double x = sound.samples[frame * channels + channel];
             for (size_t i = 0; i < filters.size(); ++i) {
                 const Biquad& f = filters[i];
-                auto& [x1, x2, y1, y2] = state[i];
+                auto& [x1, x2, y1, y2] = state[channel][i];
                 const double y = f.b[0] * x + f.b[1] * x1 + f.b[2] * x2 - f.a[0] * y1 - f.a[1] * y2;
                 x2 = x1, x1 = x, y2 = y1, y1 = y;
                 x = y;
             }
-            power[frame] += x * x;
+            sum += x * x;
         }
-    }
-    return power;
-}
-
-/// The mean of `power` over each run of `frames` in turn; a run cut short at the end is left out.
-std::vector<double> MeanPowers(const std::vector<double>& power, size_t frames) {
-    std::vector<double> means(power.size() / frames);
-    for (size_t i = 0; i < means.size(); ++i) {
-        const auto start = power.begin() + static_cast<std::ptrdiff_t>(i * frames);
-        means[i] = std::accumulate(start, start + static_cast<std::ptrdiff_t>(frames), 0.0) /
-                   static_cast<double>(frames);
+        if ((frame + 1) % frames == 0) {
+            means.push_back(sum / static_cast<double>(frames));
+            sum = 0;
+        }
     }
     return means;
 }
 
 double IntegratedLoudness(const Recording& sound) {
     const auto step = static_cast<size_t>(std::lround(kBlockSeconds / kStepsInBlock * sound.rate));
-    const std::vector<double> steps = MeanPowers(WeightedPower(sound), step);
+    const std::vector<double> steps = WeightedPowers(sound, step);
     std::vector<double> blocks;
     for (size_t i = 0; i + kStepsInBlock <= steps.size(); ++i)
         blocks.push_back(std::accumulate(steps.begin() + static_cast<std::ptrdiff_t>(i),
@@ -82,7 +77,8 @@ double IntegratedLoudness(const Recording& sound) {
         }
         return count ? kOffset + Decibels(sum / count) : kAbsoluteGate;
     };
-    return gatedMean(gatedMean(kAbsoluteGate) + kRelativeGate);
+    // A block must pass both gates.
+    return gatedMean(std::max(gatedMean(kAbsoluteGate) + kRelativeGate, kAbsoluteGate));
 }
 
 double BesselI0(double x) {
@@ -149,13 +145,14 @@ std::array<Biquad, 2> LoudnessWeighting(int rate) {
     constexpr double kShelfFrequency = 1681.974450955533;
     constexpr double kShelfGain = 3.999843853973347;  // dB
     constexpr double kShelfQ = 0.7071752369554196;
+    constexpr double kShelfMiddle = 0.4996667741545416;  // the gain at its middle, as a power of its top
     constexpr double kHighPassFrequency = 38.13547087602444;
     constexpr double kHighPassQ = 0.5003270373238773;
 
     std::array<Biquad, 2> filters;
     double k = std::tan(std::numbers::pi * kShelfFrequency / rate);
     const double high = std::pow(10, kShelfGain / 20);
-    const double band = std::pow(high, 0.4996667741545416);
+    const double band = std::pow(high, kShelfMiddle);
     double a0 = 1 + k / kShelfQ + k * k;
     filters[0].b = {(high + band * k / kShelfQ + k * k) / a0, 2 * (k * k - high) / a0,
                     (high - band * k / kShelfQ + k * k) / a0};
@@ -185,8 +182,8 @@ std::vector<double> OnsetMargins(const Recording& part, const Recording& rest) {
     if (part.rate != rest.rate || part.channels != rest.channels)
         throw std::runtime_error("the two parts of a mix must have one format");
     const auto hop = static_cast<size_t>(std::lround(kOnsetHopSeconds * part.rate));
-    const std::vector<double> parts = MeanPowers(WeightedPower(part), hop);
-    const std::vector<double> rests = MeanPowers(WeightedPower(rest), hop);
+    const std::vector<double> parts = WeightedPowers(part, hop);
+    const std::vector<double> rests = WeightedPowers(rest, hop);
 
     std::vector<double> margins;
     const size_t end = std::min(parts.size(), rests.size());

@@ -73,7 +73,9 @@ TEST(LoudnessTest, ToneLevelsAndGatesReadAsTheNormHasThem) {
     for (const Case& c : cases) {
         EXPECT_NEAR(Measure(Tones(c.rate, c.channels, c.tones)).integrated, c.integrated, 0.1) << c.what;
     }
-    EXPECT_EQ(Measure(Tones(44100, 2, {Tone{.level = -200}})).integrated, -70);
+    // What passes neither gate reads as silence, however near the first gate it lies.
+    for (const double level : {-200, -75})
+        EXPECT_EQ(Measure(Tones(44100, 2, {Tone{.level = level}})).integrated, -70);
 }
 
 TEST(LoudnessTest, TruePeakFindsWhatLiesBetweenSamples) {

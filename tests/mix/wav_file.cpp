@@ -1,10 +1,10 @@
 #include "mix/wav_file.h"
 
 #include <bit>
-#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 namespace karn {
 namespace {
@@ -22,46 +22,57 @@ void Put(std::ofstream& file, T value) {
 }
 
 template <class T>
-T Take(const std::string& bytes, size_t at) {
+T Take(std::istream& file) {
     T value{};
-    if (at + sizeof value <= bytes.size()) std::memcpy(&value, bytes.data() + at, sizeof value);
+    file.read(reinterpret_cast<char*>(&value), sizeof value);
     return value;
 }
 
 }  // namespace
 
+// Chunk by chunk, so that the samples, which may be long, are read straight into their place.
 Recording ReadWav(const std::string& file) {
     std::ifstream stream(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(stream)), {});
-    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+    char riff[12] = {};
+    stream.read(riff, sizeof riff);
+    if (!stream || std::string_view(riff, 4) != "RIFF" || std::string_view(riff + 8, 4) != "WAVE")
         throw std::runtime_error(file + ": not a WAV file");
 
     Recording recording;
     uint16_t format = 0;
     uint16_t bits = 0;
-    for (size_t at = 12; at + 8 <= bytes.size();) {
-        const std::string id = bytes.substr(at, 4);
-        const size_t size = std::min<size_t>(Take<uint32_t>(bytes, at + 4), bytes.size() - at - 8);
-        const size_t body = at + 8;
-        if (id == "fmt ") {
-            format = Take<uint16_t>(bytes, body);
-            recording.channels = Take<uint16_t>(bytes, body + 2);
-            recording.rate = static_cast<int>(Take<uint32_t>(bytes, body + 4));
-            bits = Take<uint16_t>(bytes, body + 14);
-            if (format == kExtensibleFormat) format = Take<uint16_t>(bytes, body + 24);
-        } else if (id == "data") {
+    for (char id[4]; stream.read(id, 4);) {
+        const auto size = Take<uint32_t>(stream);
+        const std::streampos next = stream.tellg() + static_cast<std::streamoff>(size + (size & 1));
+        if (std::string_view(id, 4) == "fmt ") {
+            format = Take<uint16_t>(stream);
+            recording.channels = Take<uint16_t>(stream);
+            recording.rate = static_cast<int>(Take<uint32_t>(stream));
+            stream.ignore(6);
+            bits = Take<uint16_t>(stream);
+            if (format == kExtensibleFormat) {
+                stream.ignore(8);
+                format = Take<uint16_t>(stream);
+            }
+        } else if (std::string_view(id, 4) == "data") {
             if (format == kFloatFormat && bits == 32) {
                 recording.samples.resize(size / 4);
-                std::memcpy(recording.samples.data(), bytes.data() + body, recording.samples.size() * 4);
+                stream.read(reinterpret_cast<char*>(recording.samples.data()),
+                            static_cast<std::streamsize>(size / 4 * 4));
             } else if (format == kIntegerFormat && bits == 16) {
-                for (size_t i = 0; i + 2 <= size; i += 2)
-                    recording.samples.push_back(static_cast<float>(Take<int16_t>(bytes, body + i)) / 32768);
+                std::vector<int16_t> integers(size / 2);
+                stream.read(reinterpret_cast<char*>(integers.data()),
+                            static_cast<std::streamsize>(size / 2 * 2));
+                for (const int16_t sample : integers)
+                    recording.samples.push_back(static_cast<float>(sample) / 32768);
             } else {
                 throw std::runtime_error(file + ": neither 16-bit integers nor 32-bit floats");
             }
+            // A file cut short keeps the samples that it has.
+            recording.samples.resize(static_cast<size_t>(stream.gcount()) / (bits / 8));
             return recording;
         }
-        at = body + size + (size & 1);
+        stream.seekg(next);
     }
     throw std::runtime_error(file + ": has no samples");
 }

@@ -17,8 +17,8 @@ public:
         CurrentContext,
     };
 
-    /// The rate of the mix, on every target. The music streams are stored at it, so that a browser never
-    /// resamples their pieces one by one, which ticks at the joins.
+    /// The rate of the mix, on every target. A streamed clip should be stored at it: otherwise a browser
+    /// resamples each piece of the stream by itself, and ticks at the joins.
     static constexpr int kMixRate = 44100;
 
     explicit Speakers(Output output = Output::Device);
@@ -30,7 +30,7 @@ public:
     /// Holds every sound, for as long as the application is hidden and runs no frames.
     void SetSuspended(bool suspended);
 
-    /// Sounds only the voices whose clip passes, from their next start on: for hearing one part of the mix.
+    /// Sounds only the voices whose clip passes: for hearing one part of the mix.
     void SetHeard(std::function<bool(const AudioClip&)> heard);
 
 private:
