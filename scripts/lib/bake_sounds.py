@@ -149,8 +149,8 @@ def variants(recipe):
 
 def parse_clip(category, recipe):
     head, *rows = recipe.splitlines()
-    pattern = r"(.+?) +([\d.]+)s +([+-]?\d+)dB +room (\d+)( +loop)?( +harmonics)?"
-    name, length, level, room, loop, harmonics = re.fullmatch(pattern, head).groups()
+    pattern = r"(.+?) +([\d.]+)s +([+-]?\d+)dB +room (\d+)( +harmonics)?( +loop)?"
+    name, length, level, room, harmonics, loop = re.fullmatch(pattern, head).groups()
     columns = (row.split(None, 3) for row in rows)
     layers = [Layer(float(start), float(gain), voice, rest) for start, gain, voice, rest in columns]
     return Clip(f"{category}/{name}", float(length), float(level), int(room), bool(loop), bool(harmonics), layers)
