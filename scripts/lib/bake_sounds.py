@@ -4,6 +4,7 @@ Usage: bake_sounds.py [name filter]. The same sources and tools always give the 
 """
 
 import array
+import math
 import os
 import re
 import subprocess
@@ -21,11 +22,18 @@ SOUNDFONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
 STUDIO_RATE = 44100  # Hz, at which layers are made and mixed, the game mixes, and most clips are kept
 PLAIN_RATE = 22050  # Hz, of the short clips that hold nothing above 11 kHz
 BRIGHT_CATEGORIES = {"music", "ui"}
-BRIGHT_VOICES = {"celesta", "glock", "musicbox", "vibes", "bell", "glass"}  # whose air is above 11 kHz
+BRIGHT_VOICES = {"celesta", "glock", "musicbox", "vibes", "bell", "glass", "whistle"}  # with air above 11 kHz
 # The game streams a clip longer than this, and a browser resamples each piece of a stream by itself, which
 # ticks at the joins; so such a clip is kept at the rate that the game mixes at.
 LONGEST_PLAIN = 4  # seconds
 VORBIS_QUALITY = 0  # keeps a chime's top octave, up to 16 kHz
+# An encoder takes what lies before a file's start and after its end for silence, and may blur both; a loop
+# whose join comes out blurred is encoded again, a step finer. Its join must stay under these: the step from
+# its last sample to its first against its RMS step, and its top octaves' energy over the 2 ms across the join
+# against the 99th percentile of its other windows.
+SEAM_SECONDS = 0.002
+MOST_SEAM_JUMP = 3
+MOST_SEAM_BRIGHTNESS = 1.5
 HEADROOM = -20  # dB kept free while layers are summed and reverberated
 REVERB_TAIL = 6  # seconds
 FADE_SHARE = 0.2  # of a one-shot's length
@@ -280,12 +288,36 @@ def bake(clip, voices, work):
     ogg.parent.mkdir(parents=True, exist_ok=True)
     for _ in range(4):
         sox(unlevelled, master, "gain", f"{gain:.2f}")
-        run("oggenc", "--quiet", "--serial", 1, "--quality", VORBIS_QUALITY, "--output", ogg, master)
+        encode(clip, master, ogg)
         overshoot = measure(ogg)[1] - ceiling
         if overshoot <= 0:
             return
         gain -= overshoot + 0.2
     raise RuntimeError(f"its peak stays {overshoot:.1f} dB over {ceiling} dBTP")
+
+
+def encode(clip, master, ogg):
+    for quality in range(VORBIS_QUALITY, VORBIS_QUALITY + 4):
+        run("oggenc", "--quiet", "--serial", 1, "--quality", quality, "--output", ogg, master)
+        if not clip.loops or all(seamless(channel, clip.rate) for channel in decode(ogg, clip.channels)):
+            return
+    raise RuntimeError("its join stays blurred at every quality")
+
+
+def decode(ogg, channels):
+    samples = array.array("f", subprocess.run(["sox", ogg, "-t", "f32", "-"], capture_output=True).stdout)
+    return [samples[channel::channels] for channel in range(channels)]
+
+
+def seamless(samples, rate):
+    n = len(samples)
+    step = math.sqrt(sum((samples[i] - samples[i - 1]) ** 2 for i in range(n)) / n)
+    bright = [(samples[(i + 1) % n] - 2 * samples[i] + samples[i - 1]) ** 2 for i in range(n)]
+    window = round(SEAM_SECONDS * rate)
+    elsewhere = sorted(sum(bright[start : start + window]) for start in range(window, n - 2 * window + 1, window))
+    across = sum(bright[n - window // 2 :]) + sum(bright[: window - window // 2])
+    jump = abs(samples[0] - samples[-1]) / step
+    return jump <= MOST_SEAM_JUMP and across <= MOST_SEAM_BRIGHTNESS * elsewhere[len(elsewhere) * 99 // 100]
 
 
 def main(name_filter=""):
