@@ -38,8 +38,8 @@ HEADROOM = -20  # dB kept free while layers are summed and reverberated
 REVERB_TAIL = 6  # seconds
 FADE_SHARE = 0.2  # of a one-shot's length
 LONGEST_FADE = 3  # seconds
-# A phone's speaker plays little under 450 Hz. A clip marked `harmonics` keeps its bass there: the bass is driven
-# into distortion, and what that adds above 400 Hz is mixed in under the clip.
+# A phone's speaker plays little under 450 Hz. A clip marked `harmonics` is heard there all the same: its bass is
+# driven into distortion, and what that adds above 400 Hz is mixed in under the clip.
 HARMONICS = ["lowpass", 250, "lowpass", 250, "overdrive", 40, "highpass", 400, "highpass", 400, "lowpass", 3000]
 HARMONICS_VOLUME = 0.35  # -9 dB
 NOISE_STRETCH = 1  # seconds of noise that a voice skips for each step of its @ number
@@ -261,9 +261,9 @@ def bake(clip, voices, work):
         "channels", clip.channels, "rate", clip.rate)
     if clip.harmonics:
         raw = ["-r", clip.rate, "-c", clip.channels]
-        bass, full = work / "bass.f32", work / "full.f32"
-        sox(*raw, mix, bass, *HARMONICS)
-        sox("-m", *raw, mix, *raw, "-v", HARMONICS_VOLUME, bass, full)
+        overtones, full = work / "overtones.f32", work / "full.f32"
+        sox(*raw, mix, overtones, *HARMONICS)
+        sox("-m", *raw, mix, *raw, "-v", HARMONICS_VOLUME, overtones, full)
         full.replace(mix)
 
     if clip.loops:
@@ -297,6 +297,7 @@ def bake(clip, voices, work):
 
 
 def encode(clip, master, ogg):
+    """At the lowest quality at which a loop keeps its join whole."""
     for quality in range(VORBIS_QUALITY, VORBIS_QUALITY + 4):
         run("oggenc", "--quiet", "--serial", 1, "--quality", quality, "--output", ogg, master)
         if not clip.loops or all(seamless(channel, clip.rate) for channel in decode(ogg, clip.channels)):
@@ -305,11 +306,14 @@ def encode(clip, master, ogg):
 
 
 def decode(ogg, channels):
-    samples = array.array("f", subprocess.run(["sox", ogg, "-t", "f32", "-"], capture_output=True).stdout)
+    """Each channel's samples."""
+    decoded = subprocess.run(["sox", ogg, "-t", "f32", "-"], capture_output=True, check=True).stdout
+    samples = array.array("f", decoded)
     return [samples[channel::channels] for channel in range(channels)]
 
 
 def seamless(samples, rate):
+    """Whether a loop's end meets its start as smoothly as the rest of it goes on."""
     n = len(samples)
     step = math.sqrt(sum((samples[i] - samples[i - 1]) ** 2 for i in range(n)) / n)
     bright = [(samples[(i + 1) % n] - 2 * samples[i] + samples[i - 1]) ** 2 for i in range(n)]
@@ -330,7 +334,7 @@ def main(name_filter=""):
         with tempfile.TemporaryDirectory() as work:
             try:
                 bake(clip, voices, Path(work))
-            except (RuntimeError, LookupError, OSError) as error:
+            except (RuntimeError, LookupError, OSError, subprocess.CalledProcessError) as error:
                 return f"{clip.name}: {error!r}"
 
     with ThreadPoolExecutor(os.cpu_count()) as pool:
