@@ -104,9 +104,10 @@ TEST_F(LoopSeamTest, ATickAtTheJoinIsHeard) {
     ASSERT_TRUE(Seamless(MeasureSeam(loop, rate)));
 
     const auto fadeEnd = [&](Samples samples) {
-        const long fade = rate / 50;  // as a decoder gives that plays 20 ms of silence past the end
+        // As a decoder that overlooks where the stream ends gives it: 20 ms more, fading out.
+        const long fade = rate / 50;
         for (long i = 0; i < fade; ++i)
-            samples[samples.size() - 1 - static_cast<size_t>(i)] *= double(i) / fade;
+            samples[samples.size() - 1 - static_cast<size_t>(i)] *= static_cast<double>(i) / fade;
         return samples;
     };
     const auto cut = [](size_t samples) {
