@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "backend/al/decoder.h"
@@ -17,26 +16,27 @@ constexpr double kSeamSeconds = 0.002;  // about as long as a tick
 constexpr double kMostJump = 4;        // times the clip's RMS step from one sample to the next
 constexpr double kMostBrightness = 2;  // times the 99th percentile of the clip's other windows
 
-/// Every clip that the recipes make as a loop, such as "machine/machine_crystal_idle".
+/// Every clip that the recipes make as a loop, such as "machine/machine_crystal_idle": a recipe's first line
+/// starts with its name and ends with "loop", and {a|b} in the name makes a clip of each.
 std::vector<std::string> LoopingClips() {
-    const std::regex loopHead(R"((\S+)\s.*\sloop\s*)");
-    const std::regex choice(R"(\{([^}]*)\})");
     std::vector<std::string> clips;
     for (const auto& table : std::filesystem::directory_iterator(KARN_SOURCE_DIR "/art/sounds/recipes")) {
+        const std::string category = table.path().stem();
         std::ifstream lines(table.path());
         for (std::string line; std::getline(lines, line);) {
-            std::smatch head;
-            if (!std::regex_match(line, head, loopHead)) continue;
-            const std::string name = head[1];
-            std::smatch options;
-            if (!std::regex_search(name, options, choice)) {
-                clips.push_back(table.path().stem().string() + "/" + name);
+            line.erase(line.find_last_not_of(" \t\r") + 1);
+            if (line.empty() || std::isspace(static_cast<unsigned char>(line[0])) || !line.ends_with(" loop"))
+                continue;
+            const std::string name = line.substr(0, line.find_first_of(" \t"));
+            const size_t open = name.find('{');
+            if (open == std::string::npos) {
+                clips.push_back(category + "/" + name);
                 continue;
             }
-            std::istringstream each(options[1].str());
-            for (std::string option; std::getline(each, option, '|');)
-                clips.push_back(table.path().stem().string() + "/" + options.prefix().str() + option +
-                                options.suffix().str());
+            const size_t close = name.find('}', open);
+            std::istringstream options(name.substr(open + 1, close - open - 1));
+            for (std::string option; std::getline(options, option, '|');)
+                clips.push_back(category + "/" + name.substr(0, open) + option + name.substr(close + 1));
         }
     }
     return clips;
@@ -104,9 +104,10 @@ TEST_F(LoopSeamTest, ATickAtTheJoinIsHeard) {
     ASSERT_TRUE(Seamless(MeasureSeam(loop, rate)));
 
     const auto fadeEnd = [&](Samples samples) {
-        const long fade = rate / 50;  // as a decoder gives that plays 20 ms of silence past the end
+        // As a decoder that overlooks where the stream ends gives it: 20 ms more, fading out.
+        const long fade = rate / 50;
         for (long i = 0; i < fade; ++i)
-            samples[samples.size() - 1 - static_cast<size_t>(i)] *= double(i) / fade;
+            samples[samples.size() - 1 - static_cast<size_t>(i)] *= static_cast<double>(i) / fade;
         return samples;
     };
     const auto cut = [](size_t samples) {

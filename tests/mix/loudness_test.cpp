@@ -10,7 +10,7 @@ namespace karn {
 namespace {
 
 struct Tone {
-    double seconds = 10;
+    double seconds = 3;
     double level = -23;  // dBFS, of its peak
     double frequency = 1000;
     double phase = 0;
@@ -54,17 +54,17 @@ TEST(LoudnessTest, ToneLevelsAndGatesReadAsTheNormHasThem) {
         {"a stereo tone at -23 dBFS", 48000, 2, {Tone{}}, -23},
         {"the same at another rate", 44100, 2, {Tone{}}, -23},
         {"one channel counts half", 44100, 1, {Tone{.level = -20}}, -23},
-        {"silence passes no gate", 44100, 2, {Tone{.seconds = 20, .level = -200}, Tone{}}, -23},
-        // A loud middle sets the relative gate over the quiet ends, which would pull the mean down 1.4 LU.
+        {"silence passes no gate", 44100, 2, {Tone{.seconds = 10, .level = -200}, Tone{.seconds = 10}}, -23},
+        // A loud middle sets the relative gate over the quiet ends, which would pull the mean down 1.2 LU.
         {"quiet ends fall under the relative gate",
          48000,
          2,
-         {Tone{.level = -36}, Tone{.seconds = 60}, Tone{.level = -36}},
+         {Tone{.level = -36}, Tone{.seconds = 18}, Tone{.level = -36}},
          -23},
         {"quiet ends within 10 LU count",
          48000,
          2,
-         {Tone{.level = -30}, Tone{.seconds = 20}, Tone{.level = -30}},
+         {Tone{.level = -30}, Tone{.seconds = 6}, Tone{.level = -30}},
          -25.2},
         // The high-pass takes 5.6 dB at 40 Hz, and 1 kHz reads 0.7 dB over its level, which the offset
         // undoes.
