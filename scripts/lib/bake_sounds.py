@@ -4,6 +4,7 @@ Usage: bake_sounds.py [name filter]. The same sources and tools always give the 
 """
 
 import array
+import math
 import os
 import re
 import subprocess
@@ -18,13 +19,60 @@ SOURCES = ROOT / "art/sounds"
 BAKED = ROOT / "content/sounds"
 SOUNDFONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
 
-STUDIO_RATE = 44100  # Hz, at which layers are made and mixed
-RATE = 22050  # Hz, of the baked clips
+STUDIO_RATE = 44100  # Hz, at which layers are made and mixed, the game mixes, and most clips are kept
+PLAIN_RATE = 22050  # Hz, of the short clips that hold nothing above 11 kHz
+BRIGHT_CATEGORIES = {"music", "ui"}
+BRIGHT_VOICES = {"celesta", "glock", "musicbox", "vibes", "bell", "glass", "whistle"}  # with air above 11 kHz
+# The game streams a clip longer than this, and a browser resamples each piece of a stream by itself, which
+# ticks at the joins; so such a clip is kept at the rate that the game mixes at.
+LONGEST_PLAIN = 4  # seconds
+VORBIS_QUALITY = 0  # keeps a chime's top octave, up to 16 kHz
+# An encoder takes what lies before a file's start and after its end for silence, and may blur both; a loop
+# whose join comes out blurred is encoded again, a step finer. Its join must stay under these: the step from
+# its last sample to its first against its RMS step, and its top octaves' energy over the 2 ms across the join
+# against the 99th percentile of its other windows.
+SEAM_SECONDS = 0.002
+MOST_SEAM_JUMP = 3
+MOST_SEAM_BRIGHTNESS = 1.5
 HEADROOM = -20  # dB kept free while layers are summed and reverberated
 REVERB_TAIL = 6  # seconds
 FADE_SHARE = 0.2  # of a one-shot's length
 LONGEST_FADE = 3  # seconds
-VORBIS_QUALITY = -0.2
+# A phone's speaker plays little under 450 Hz. A clip marked `harmonics` is heard there all the same: its bass is
+# driven into distortion, and what that adds above 400 Hz is mixed in under the clip.
+HARMONICS = ["lowpass", 250, "lowpass", 250, "overdrive", 40, "highpass", 400, "highpass", 400, "lowpass", 3000]
+HARMONICS_VOLUME = 0.35  # -9 dB
+NOISE_STRETCH = 1  # seconds of noise that a voice skips for each step of its @ number
+
+# The balance of the mix, in one place: the loudness (EBU R128, LUFS integrated) at which each category's clips
+# are stored. Music plays at full volume and every other sound at 0.4, 8 dB under what is stored, so the others
+# are set by how far under the music they are heard. The beds lie 12 dB under it. A step, a machine or a click
+# is short and sharp: it measures several dB under the music over its length, yet at its onset it comes within
+# a few dB of the music, and it meets the peak that clips keep under. A clip's recipe may move it a few dB.
+MUSIC = -17.5
+EFFECTS_VOLUME = -8  # dB: 0.4
+UNDER_THE_MUSIC = {  # dB, as heard
+    "ambience": 12,
+    "elements": 9,
+    "env": 10,
+    "dirt": 9,
+    "steps": 13,
+    "player": 8,
+    "machine": 7,
+    "elevator": 9,
+    "ui": 7,
+    "story": 7,
+    "god": 9,
+}
+LOUDNESS = {"music": MUSIC} | {kind: MUSIC - under - EFFECTS_VOLUME for kind, under in UNDER_THE_MUSIC.items()}
+# dBTP that no clip passes once encoded. Music keeps more room, for the effects that sound over it, so that the
+# mix keeps under -1 dBTP.
+TRUE_PEAK = -1.5
+MUSIC_TRUE_PEAK = -4
+# The mix's loudness rests on the music, so a track whose peaks would hold it under its loudness has them
+# limited instead, by up to this many dB; an effect is only held back.
+MOST_LIMITING = 4
+ENCODING_MARGIN = 1.5  # dB by which encoding may sharpen a peak
 FLOATS = ["-e", "floating-point", "-b", "32"]
 CHOICE = re.compile(r"\{([^}]*)\}")
 
@@ -53,14 +101,29 @@ class Layer:
 class Clip:
     name: str  # its path under content/sounds
     length: float
-    peak: float
+    level: float  # dB against its category's loudness
     room: int
     loops: bool
+    harmonics: bool
     layers: list
 
     @property
+    def category(self):
+        return self.name.partition("/")[0]
+
+    @property
     def channels(self):
-        return 2 if self.name.startswith("music/") else 1
+        return 2 if self.category == "music" else 1
+
+    @property
+    def rate(self):
+        bright_voice = any(voice_name(layer) in BRIGHT_VOICES for layer in self.layers)
+        plain = not bright_voice and self.category not in BRIGHT_CATEGORIES and self.length <= LONGEST_PLAIN
+        return PLAIN_RATE if plain else STUDIO_RATE
+
+    @property
+    def loudness(self):
+        return LOUDNESS[self.category] + self.level
 
 
 def run(*command):
@@ -94,10 +157,11 @@ def variants(recipe):
 
 def parse_clip(category, recipe):
     head, *rows = recipe.splitlines()
-    name, length, peak, room, loop = re.fullmatch(r"(.+?) +([\d.]+)s +(-\d+)dB +room (\d+)( +loop)?", head).groups()
+    pattern = r"(.+?) +([\d.]+)s +([+-]?\d+)dB +room (\d+)( +harmonics)?( +loop)?"
+    name, length, level, room, harmonics, loop = re.fullmatch(pattern, head).groups()
     columns = (row.split(None, 3) for row in rows)
     layers = [Layer(float(start), float(gain), voice, rest) for start, gain, voice, rest in columns]
-    return Clip(f"{category}/{name}", float(length), float(peak), int(room), bool(loop), layers)
+    return Clip(f"{category}/{name}", float(length), float(level), int(room), bool(loop), bool(harmonics), layers)
 
 
 def read_clips():
@@ -118,19 +182,62 @@ def perform(score, wav):
         "-o", "synth.dynamic-sample-loading=1", "-F", wav, SOUNDFONT, midi)
 
 
+def voice_name(layer):
+    return layer.voice.partition("@")[0]
+
+
+def later_noise(effects, stretch):
+    """The same noise voice on a later stretch of sox's noise, which always starts from the same seed: each
+    synth is made longer, and the stretch before this one is cut off ahead of the fades."""
+    skip = stretch * NOISE_STRETCH
+    words = effects.split()
+    for i in range(len(words) - 1):
+        if words[i] == "synth":
+            words[i + 1] = str(float(words[i + 1]) + skip)
+    cut = words.index("fade") if "fade" in words else len(words)
+    return words[:cut] + ["trim", str(skip)] + words[cut:]
+
+
 def render_layer(layer, voices, channels, wav):
     raw = wav.with_name("raw.wav")
-    kind, definition = voices[layer.voice]
+    voice, _, stretch = layer.voice.partition("@")
+    kind, definition = voices[voice]
     if kind == "sox":
         values = layer.arguments.split()
         effects = re.sub(r"\$(\d)", lambda match: values[int(match[1]) - 1], definition)
-        sox("-r", STUDIO_RATE, "-n", *FLOATS, raw, *effects.split())
+        words = later_noise(effects, int(stretch)) if stretch else effects.split()
+        sox("-r", STUDIO_RATE, "-n", *FLOATS, raw, *words)
     elif kind == "abc":
         perform((SOURCES / definition / layer.arguments).read_text(), raw)
     else:
         pedal = {"struck": 127, "held": 0}[kind]
         perform(PHRASE.format(program=definition, pedal=pedal, notes=layer.arguments), raw)
     sox(raw, wav, "channels", channels, "gain", "-n", HEADROOM + layer.gain, "pad", layer.start)
+
+
+def measure(wav):
+    """Integrated loudness in LUFS and true peak in dBTP, by EBU R128. A clip shorter than the meter's 0.4 s
+    block is heard with silence after it."""
+    command = ["ffmpeg", "-nostdin", "-hide_banner", "-nostats", "-i", wav,
+               "-af", "apad=whole_dur=0.4,ebur128=peak=true", "-f", "null", "-"]
+    result = subprocess.run([str(word) for word in command], capture_output=True, text=True)
+    summary = result.stderr.rpartition("Summary:")[2]
+    if result.returncode or not summary:
+        raise RuntimeError(f"ffmpeg: {result.stderr.strip()}")
+    loudness = float(re.search(r"I: +(\S+) LUFS", summary)[1])
+    peak = float(re.search(r"Peak: +(\S+) dBFS", summary)[1])
+    return loudness, peak
+
+
+def limit(wav, limited, gain, ceiling, clip):
+    """Raises a clip by `gain` dB with its peaks kept under `ceiling`. A loop is limited as it plays, going
+    round: of three turns, the middle one is kept, so that its seam stays whole."""
+    period = round(clip.length * clip.rate)
+    turns = ["-stream_loop", 2] if clip.loops else []
+    middle = f",atrim=start_sample={period}:end_sample={2 * period}" if clip.loops else ""
+    limiter = (f"alimiter=level_in={10 ** (gain / 20):.4f}:limit={10 ** ((ceiling - ENCODING_MARGIN) / 20):.4f}"
+               f":attack=5:release=100:level=0:latency=1{middle}")
+    run("ffmpeg", "-nostdin", "-v", "error", *turns, "-i", wav, "-af", limiter, "-c:a", "pcm_f32le", limited)
 
 
 def wrap_round(samples, period):
@@ -147,23 +254,74 @@ def bake(clip, voices, work):
         render_layer(layer, voices, clip.channels, work / f"{i}.wav")
         inputs += ["-v", 1, work / f"{i}.wav"]
 
-    mix, master = work / "mix.f32", work / "master.wav"
+    mix, unlevelled, master = work / "mix.f32", work / "unlevelled.wav", work / "master.wav"
     combine = ["-m"] if len(clip.layers) > 1 else []
     reverb = ["reverb", clip.room, 60, 100, 60, 15, -3] if clip.room else []
     sox(*combine, *inputs, mix, "pad", 0, REVERB_TAIL, "highpass", 40, *reverb,
-        "channels", clip.channels, "rate", RATE)
+        "channels", clip.channels, "rate", clip.rate)
+    if clip.harmonics:
+        raw = ["-r", clip.rate, "-c", clip.channels]
+        overtones, full = work / "overtones.f32", work / "full.f32"
+        sox(*raw, mix, overtones, *HARMONICS)
+        sox("-m", *raw, mix, *raw, "-v", HARMONICS_VOLUME, overtones, full)
+        full.replace(mix)
 
     if clip.loops:
-        period = round(clip.length * RATE) * clip.channels
+        period = round(clip.length * clip.rate) * clip.channels
         mix.write_bytes(wrap_round(array.array("f", mix.read_bytes()), period).tobytes())
         ending = []
     else:
         ending = ["fade", "h", 0, clip.length, min(clip.length * FADE_SHARE, LONGEST_FADE)]
-    sox("-r", RATE, "-c", clip.channels, mix, master, *ending, "gain", "-n", clip.peak)
+    sox("-r", clip.rate, "-c", clip.channels, mix, unlevelled, *ending)
 
+    # Brought to its loudness, unless that would pass the peak that every clip keeps under. Encoding sharpens
+    # a peak, so the peak is measured again on what was encoded.
+    loudness, peak = measure(unlevelled)
+    ceiling = MUSIC_TRUE_PEAK if clip.category == "music" else TRUE_PEAK
+    if clip.category == "music" and clip.loudness - loudness > ceiling - ENCODING_MARGIN - peak:
+        limited = work / "limited.wav"
+        limit(unlevelled, limited, min(clip.loudness - loudness, ceiling - peak + MOST_LIMITING), ceiling, clip)
+        unlevelled = limited
+        loudness, peak = measure(unlevelled)
+    gain = min(clip.loudness - loudness, ceiling - peak)
     ogg = BAKED / f"{clip.name}.ogg"
     ogg.parent.mkdir(parents=True, exist_ok=True)
-    run("oggenc", "--quiet", "--serial", 1, "--quality", VORBIS_QUALITY, "--output", ogg, master)
+    for _ in range(4):
+        sox(unlevelled, master, "gain", f"{gain:.2f}")
+        encode(clip, master, ogg)
+        overshoot = measure(ogg)[1] - ceiling
+        if overshoot <= 0:
+            return
+        gain -= overshoot + 0.2
+    raise RuntimeError(f"its peak stays {overshoot:.1f} dB over {ceiling} dBTP")
+
+
+def encode(clip, master, ogg):
+    """At the lowest quality at which a loop keeps its join whole."""
+    for quality in range(VORBIS_QUALITY, VORBIS_QUALITY + 4):
+        run("oggenc", "--quiet", "--serial", 1, "--quality", quality, "--output", ogg, master)
+        if not clip.loops or all(seamless(channel, clip.rate) for channel in decode(ogg, clip.channels)):
+            return
+    raise RuntimeError("its join stays blurred at every quality")
+
+
+def decode(ogg, channels):
+    """Each channel's samples."""
+    decoded = subprocess.run(["sox", ogg, "-t", "f32", "-"], capture_output=True, check=True).stdout
+    samples = array.array("f", decoded)
+    return [samples[channel::channels] for channel in range(channels)]
+
+
+def seamless(samples, rate):
+    """Whether a loop's end meets its start as smoothly as the rest of it goes on."""
+    n = len(samples)
+    step = math.sqrt(sum((samples[i] - samples[i - 1]) ** 2 for i in range(n)) / n)
+    bright = [(samples[(i + 1) % n] - 2 * samples[i] + samples[i - 1]) ** 2 for i in range(n)]
+    window = round(SEAM_SECONDS * rate)
+    elsewhere = sorted(sum(bright[start : start + window]) for start in range(window, n - 2 * window + 1, window))
+    across = sum(bright[n - window // 2 :]) + sum(bright[: window - window // 2])
+    jump = abs(samples[0] - samples[-1]) / step
+    return jump <= MOST_SEAM_JUMP and across <= MOST_SEAM_BRIGHTNESS * elsewhere[len(elsewhere) * 99 // 100]
 
 
 def main(name_filter=""):
@@ -176,7 +334,7 @@ def main(name_filter=""):
         with tempfile.TemporaryDirectory() as work:
             try:
                 bake(clip, voices, Path(work))
-            except (RuntimeError, LookupError, OSError) as error:
+            except (RuntimeError, LookupError, OSError, subprocess.CalledProcessError) as error:
                 return f"{clip.name}: {error!r}"
 
     with ThreadPoolExecutor(os.cpu_count()) as pool:

@@ -6,9 +6,11 @@
 
 #include <array>
 
+#include "backend/al/channel.h"
 #include "backend/al/decoder.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/content/library.h"
 #include "support/engine_test.h"
 
 namespace karn {
@@ -16,7 +18,7 @@ namespace {
 
 using Sound = std::vector<float>;
 
-constexpr int kRate = 22050;
+constexpr int kRate = Speakers::kMixRate;
 constexpr int kFramesPerSecond = 50;
 
 float Loudness(const Sound& sound) {
@@ -80,8 +82,10 @@ TEST_F(SpeakersTest, WholeAndStreamedClipsLoopWithoutASeam) {
         SCOPED_TRACE(name);
         source.clip = Load<AudioClip>(name);
         const float length = source.clip->length();
-        const size_t period = Decoder(*source.clip).Read(length + 1, false).size();
-        EXPECT_NEAR(length, static_cast<float>(period) / kRate, 1e-3f);
+        Decoder decoder(*source.clip);
+        const size_t samples = decoder.Read(length + 1, false).size();
+        EXPECT_NEAR(length, static_cast<float>(samples) / decoder.channels() / decoder.rate(), 1e-3f);
+        const auto period = static_cast<size_t>(RoundToInt(length * kRate));
 
         source.Play();
         const Sound sound = Hear(length + 1);
@@ -89,6 +93,16 @@ TEST_F(SpeakersTest, WholeAndStreamedClipsLoopWithoutASeam) {
         for (size_t i = kRate / 4; i + period < sound.size(); ++i)
             change.push_back(sound[i + period] - sound[i]);
         EXPECT_LT(Loudness(change), Loudness(sound) * 0.01f);
+    }
+}
+
+// A browser resamples each piece of a stream by itself, and would tick at every join.
+TEST_F(SpeakersTest, EveryStreamedClipIsStoredAtTheRateOfTheMix) {
+    for (const std::string& name : Service<Library>().List(AudioClip::kFolder, AudioClip::kExtension)) {
+        const AudioClip& clip = Load<AudioClip>(name);
+        if (clip.length() > Channel::kLongestWholeClip) {
+            EXPECT_EQ(Decoder(clip).rate(), kRate) << name;
+        }
     }
 }
 

@@ -30,6 +30,8 @@ check 2 '"east" is not a number' 'walk east 0'
 check 2 'includes itself' "include $work/loop.walk"
 check 2 'misspelt.json: envTyp' '' --level-file "$work/misspelt.json"
 check 2 'levels/nowhere.json' '' --level nowhere
+check 2 'requires --record' '' --record-only steps
+check 1 'cannot be written' '' --record /dev/null/mix.wav
 
 monkey() {
   printf 'monkey 20\nstate\n' | "$drive" --lazy --quiet --level level_02_02 --seed "$1" - 2>&1
@@ -39,4 +41,12 @@ if [[ $first != "$(monkey 1)" || $first == "$(monkey 2)" ]]; then
   echo "a run must depend on its seed, and on nothing else"
   failures=$((failures + 1))
 fi
+# A recording keeps to the game's time, however many frames make it: 2 s of stereo floats at 44,100 Hz.
+for fps in 30 60 1000; do
+  printf 'wait 2\n' | "$drive" --lazy --quiet --fps "$fps" --record "$work/mix.wav" -
+  if [[ $(stat -c %s "$work/mix.wav") != $((58 + 2 * 44100 * 2 * 4)) ]]; then
+    echo "a recording at $fps frames a second is not 2 s long"
+    failures=$((failures + 1))
+  fi
+done
 exit "$failures"

@@ -42,6 +42,7 @@ void Driver::Frame(float seconds) {
     _logicMs.push_back(ms);
     // A load leaves one frame without a level, and builds the new one in the next.
     if (!hadLevel && LevelExists()) _levelBuildMsMax = std::max(_levelBuildMsMax, ms);
+    if (listener) listener->AfterFrame();
     if (viewer) viewer->AfterFrame();
 }
 

@@ -35,6 +35,13 @@ public:
     virtual void TakeView(Report& /*view*/) { throw DriveFailure("nothing draws in this program"); }
 };
 
+/// Hears the driven game. Without one, nothing is ever sounded.
+class Listener {
+public:
+    virtual ~Listener() = default;
+    virtual void AfterFrame() = 0;
+};
+
 /// Plays the real game as a person would: it reads whatever it likes, but acts only by touches.
 /// Every action runs frames until it is done, and throws a `DriveFailure` when it cannot be.
 class Driver {
@@ -46,6 +53,7 @@ public:
 
     float frameSeconds = 1.0f / 60;
     Viewer* viewer = nullptr;
+    Listener* listener = nullptr;
 
     // ---- Time
 

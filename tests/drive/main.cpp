@@ -6,9 +6,11 @@
 
 #include "drive/content_check.h"
 #include "drive/offscreen_viewer.h"
+#include "drive/recorder.h"
 #include "drive/script.h"
 #include "drive/stop_views.h"
 #include "drive/temporary_folder.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/content/library.h"
 #include "engine/system/storage.h"
 #include "game/game.h"
@@ -28,6 +30,9 @@ struct Options {
     int drawEvery = 0;
     std::string viewEach;
     std::string shotEach;
+    std::string record;
+    std::set<std::string> recordOnly;  // categories: the folders of content/sounds
+    std::set<std::string> recordWithout;
     bool lazy = false;
     bool quiet = false;
 };
@@ -52,6 +57,15 @@ void DescribeOptions(CLI::App& app, Options& options) {
     app.add_option("--view-each", options.viewEach, "After every turn and walk, append a view to this file");
     app.add_option("--shot-each", options.shotEach,
                    "After every turn and walk, save the picture in this folder");
+    CLI::Option* record = app.add_option("--record", options.record, "Record the sound to this WAV file");
+    CLI::Option* only =
+        app.add_option("--record-only", options.recordOnly, "Record only these kinds of sound")
+            ->delimiter(',')
+            ->needs(record);
+    app.add_option("--record-without", options.recordWithout, "Record all but these kinds of sound")
+        ->delimiter(',')
+        ->needs(record)
+        ->excludes(only);
     app.add_flag("--lazy", options.lazy, "Check only the content that is used");
     app.add_flag("--quiet", options.quiet, "Log only warnings and worse");
 }
@@ -79,13 +93,23 @@ std::string FirstLevel(const Options& options) {
     return name;
 }
 
+/// Whether a clip is recorded: by its category, the folder of content/sounds that holds it.
+std::function<bool(const AudioClip&)> RecordedClips(const Options& options) {
+    return [&options](const AudioClip& clip) {
+        const std::string category = clip.path.substr(0, clip.path.find('/'));
+        return options.recordOnly.empty() ? !options.recordWithout.contains(category)
+                                          : options.recordOnly.contains(category);
+    };
+}
+
 // The script goes on after an error or a fault, as the game does; the first line that saw one is named.
-int Play(Engine& engine, const Options& options, const std::vector<Command>& script) {
+int Play(Engine& engine, const Options& options, const std::vector<Command>& script, Recorder* recorder) {
     OffscreenViewer viewer(options.drawEvery);
     StopViews stops(viewer, options.viewEach, options.shotEach);
     Driver driver(engine);
     driver.frameSeconds = 1 / options.fps;
     driver.viewer = &viewer;
+    driver.listener = recorder;
 
     int status = kHeld;
     const auto watchLog = [&status](std::string_view place) {
@@ -131,12 +155,17 @@ int Run(Options options) {
         for (const std::string& problem : problems) Complain(kBadInput, problem);
         if (!problems.empty()) return kBadInput;
     }
+    std::optional<Recorder> recorder;
+    if (!options.record.empty()) recorder.emplace(options.record, RecordedClips(options));
     if (!level.empty()) {
         CheckLevel(level);
-        script.insert(script.begin(),
-                      {"entering " + level, [level](Driver& driver) { driver.EnterLevel(level); }});
+        // The recording starts with her arrival, where the script does.
+        script.insert(script.begin(), {"entering " + level, [level, &recorder](Driver& driver) {
+                                           driver.EnterLevel(level);
+                                           if (recorder) recorder->Restart();
+                                       }});
     }
-    return Play(engine, options, script);
+    return Play(engine, options, script, recorder ? &*recorder : nullptr);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 namespace karn {
 namespace {
 
-constexpr float kLongestWholeClip = 4;  // seconds
 constexpr float kPieceSeconds = 0.25f;
 constexpr int kFirstPieces = 3;
 constexpr int kPiecesAhead = 8;         // enough to play through the frame that builds a level

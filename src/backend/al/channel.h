@@ -34,6 +34,9 @@ public:
         bool running = false;
     };
 
+    /// Seconds: a longer clip is streamed, a piece at a time.
+    static constexpr float kLongestWholeClip = 4;
+
     /// It starts at `gain` at once, so that the clip keeps its attack.
     Channel(const AudioClip& clip, ClipBuffers& buffers, float gain);
     Channel(const Channel&) = delete;

@@ -16,10 +16,6 @@
 namespace karn {
 namespace {
 
-// The rate of the clips. Otherwise a browser resamples each piece of a stream by itself, and ticks at the
-// joins.
-constexpr ALCint kMixRate = 22050;
-
 /// Where there is no sound card the system's drivers say so in a dozen lines; the game says it in one.
 ALCdevice* OpenDefaultDeviceQuietly() {
 #ifdef __EMSCRIPTEN__
@@ -52,9 +48,11 @@ public:
     }
 
     bool Open() {
-        constexpr std::array<ALCint, 3> kAttributes{ALC_FREQUENCY, kMixRate, 0};
+        constexpr std::array<ALCint, 3> kAttributes{ALC_FREQUENCY, Speakers::kMixRate, 0};
         _device = OpenDefaultDeviceQuietly();
         if (_device) _context = alcCreateContext(_device, kAttributes.data());
+        // A browser that will not mix at the rate asked for mixes at the sound card's own.
+        if (_device && !_context) _context = alcCreateContext(_device, nullptr);
         return _context && alcMakeContextCurrent(_context);
     }
 
@@ -73,6 +71,7 @@ struct Speakers::State {
     };
 
     void Take(const AudioSource& source, const AudioSource::Voice& voice) {
+        if (heard && !heard(*voice.clip)) return;
         const auto [place, isNew] = mirrors.try_emplace(voice.id);
         Mirror& mirror = place->second;
         mirror.order = {source.Gain(voice), source.Loops(voice), !voice.paused};
@@ -88,6 +87,7 @@ struct Speakers::State {
     Device device;
     ClipBuffers buffers;
     std::map<uint64_t, Mirror> mirrors;  // by voice
+    std::function<bool(const AudioClip&)> heard;
     bool suspended = false;
 };
 
@@ -123,6 +123,10 @@ void Speakers::SetSuspended(bool suspended) {
     for (const auto& [id, mirror] : _state->mirrors) {
         if (suspended && mirror.channel) mirror.channel->Hold();
     }
+}
+
+void Speakers::SetHeard(std::function<bool(const AudioClip&)> heard) {
+    if (_state) _state->heard = std::move(heard);
 }
 
 }  // namespace karn

@@ -122,7 +122,7 @@ void BlendExit::LaunchCollectables() {
             TweenScale(player.BonusCollectable(token++), kZero, 0.2f).Delay(1).Ease(Ease::InBack);
     }
     DelayedCall(1.8f, Action{this, &BlendExit::UpdateExit}).Id(_updateTweenId);
-    DelayedCall(0.85f, Action{this, [this] { PlaySound("exit_level_open"); }});
+    DelayedCall(0.85f, Action{this, [this] { PlaySound("exit_level_part_1"); }});
 }
 
 void BlendExit::WithdrawCollectables() {
@@ -168,7 +168,7 @@ Routine BlendExit::GoToDestinationRoutine() {
     player.PlayStepSoundForSeconds(walk);
     co_await Seconds(walk);
 
-    PlaySound("exit_level_leave");
+    PlaySound("exit_level_part_2");
     player.EnableAnimAttr("ExitLevel");
     alterPS->Play();
     if (_centerPlatform) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "mix/wav_file.h"
+
+namespace karn {
+
+/// One second-order section: y = b0 x + b1 x' + b2 x'' - a1 y' - a2 y''.
+struct Biquad {
+    std::array<double, 3> b{};
+    std::array<double, 2> a{};
+};
+
+/// The two filters that weight a sound as an ear hears loudness: a shelf that lifts what lies above about
+/// 1.7 kHz by 4 dB, and a high-pass near 38 Hz; at any rate.
+std::array<Biquad, 2> LoudnessWeighting(int rate);
+
+struct Loudness {
+    double integrated = 0;  // LUFS; the gates leave nothing of silence, which reads -70
+    double truePeak = 0;    // dBTP: the highest point of the sound between its samples too
+    double maxSample = 0;   // dBFS
+    size_t clipped = 0;     // samples at or over full scale
+};
+
+/// Integrated loudness after EBU R128 (0.4 s blocks every 0.1 s, gated at -70 LUFS and 10 LU under the
+/// mean), and true peak by four times oversampling.
+Loudness Measure(const Recording& sound);
+
+/// For each onset in `part`, how many dB `rest` lies over it in the weighted energy of the 50 ms that
+/// follow: the two must be parts of one mix, recorded apart. Negative where the part is the louder.
+std::vector<double> OnsetMargins(const Recording& part, const Recording& rest);
+
+}  // namespace karn

@@ -1,0 +1,50 @@
+// karn-meter: measures a recording of the game's mix, as karn-drive --record makes it.
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+
+#include "mix/loudness.h"
+
+namespace karn {
+namespace {
+
+double Percentile(std::vector<double> values, size_t percent) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[(values.size() - 1) * percent / 100];
+}
+
+}  // namespace
+}  // namespace karn
+
+int main(int argc, char** argv) {
+    using namespace karn;
+    std::string mix;
+    std::string part;
+    std::string rest;
+    CLI::App app("Prints the loudness and peaks of a WAV file, as a line of JSON.", "karn-meter");
+    app.add_option("FILE", mix, "The whole mix")->required()->check(CLI::ExistingFile);
+    CLI::Option* partOption =
+        app.add_option("--part", part, "One part of that mix, recorded alone, whose onsets are measured")
+            ->check(CLI::ExistingFile);
+    app.add_option("--rest", rest, "The rest of the mix, without the part")
+        ->check(CLI::ExistingFile)
+        ->needs(partOption);
+    partOption->needs("--rest");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        const Loudness loudness = Measure(ReadWav(mix));
+        std::printf(R"({"integrated": %.2f, "truePeak": %.2f, "maxSample": %.2f, "clipped": %zu)",
+                    loudness.integrated, loudness.truePeak, loudness.maxSample, loudness.clipped);
+        if (!part.empty()) {
+            const std::vector<double> margins = OnsetMargins(ReadWav(part), ReadWav(rest));
+            std::printf(R"(, "onsets": %zu, "marginMedian": %.2f, "marginP90": %.2f)", margins.size(),
+                        Percentile(margins, 50), Percentile(margins, 90));
+        }
+        std::printf("}\n");
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "karn-meter: %s\n", error.what());
+        return 2;
+    }
+}
