@@ -195,9 +195,9 @@ TEST_F(GlRendererTest, ACoverCountsWhatHidesTheMarkedCubeAsThePictureShowsIt) {
     };
     for (const auto& [hider, seen] : hiders) {
         Object& added = Make(hider);
-        ColorAt(kMiddle);
+        RunFrames(1);
         const Cover cover =
-            renderer.MeasureCover([&marked](const Object& object) { return &object == &marked; });
+            renderer.MeasureCover([&marked](const Object& object) { return &object == &marked; }, 320, 180);
         EXPECT_GT(cover.drawn, 1000) << hider;
         EXPECT_NEAR(cover.seen / cover.drawn, seen, 0.04) << hider;
         DestroyNow(added);
