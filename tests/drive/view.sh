@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# `view` must see her hidden where she is hidden, and `--view-each` must view every stop: view.sh PATH_TO_KARN_DRIVE
+# `view` must see her hidden where she is hidden, and `--view-each` and `--shot-each` must take every stop:
+# view.sh PATH_TO_KARN_DRIVE
 set -uo pipefail
 drive=$1
 level=$(dirname "$0")/hiding_places.json
-stops=$(mktemp)
-trap 'rm -f "$stops"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+stops=$work/stops.jsonl
 script='wait 1\nview\nwalk 8 0\nview\nwalk 12 0\nview\nwalk 16 0\nview\nturn left\nwalk 24 0\nview\n'
-if ! views=$(printf '%b' "$script" | "$drive" --lazy --quiet --level-file "$level" --view-each "$stops" -); then
+if ! views=$(printf '%b' "$script" | "$drive" --lazy --quiet --level-file "$level" --view-each "$stops" --shot-each "$work/shots" -); then
   echo "the script failed"
   exit 1
 fi
@@ -29,4 +31,7 @@ check 'the stops' "$(jq -sc 'map([.stop, (.at | sub(".*:"; "")), .command, .leve
          ["walk", "7", "walk 16 0", "hiding_places"], ["turn", "9", "turn left", "hiding_places"],
          ["walk", "10", "walk 24 0", "hiding_places"]]'
 check 'the view of the stop behind the wall' "$(sed -n 1p "$stops")" '.seen < 0.05 and .inFrame == 1'
+check 'the stills of the stops' "$(find "$work/shots" -name '*.png' -printf '"%f"\n' | sort | jq -sc .)" \
+  '. == ["001_hiding_places_3.png", "002_hiding_places_5.png", "003_hiding_places_7.png",
+         "004_hiding_places_9.png", "005_hiding_places_10.png"]'
 exit "$failures"
