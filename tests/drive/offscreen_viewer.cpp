@@ -2,9 +2,66 @@
 
 #include <algorithm>
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
 #include "engine/system/clock.h"
+#include "game/control/player/char_player.h"
 
 namespace karn {
+namespace {
+
+// The screen less where a phone held sideways keeps its notch and round corners, at either short side, and
+// its home bar, below; in shares of the screen's height. The interface stays out of these too.
+constexpr float kSideInset = 0.1f;
+constexpr float kBottomInset = 0.05f;
+
+/// On screen, in shares of its width and height from the bottom left.
+struct Area {
+    Vec2 low, high;
+
+    float size() const { return std::max(high.x - low.x, 0.0f) * std::max(high.y - low.y, 0.0f); }
+    Area Within(const Area& other) const {
+        return {{std::max(low.x, other.low.x), std::max(low.y, other.low.y)},
+                {std::min(high.x, other.high.x), std::min(high.y, other.high.y)}};
+    }
+};
+
+Area SafeArea() {
+    const Vec2 screen = ScreenSize();
+    const float side = kSideInset * screen.y / screen.x;
+    return {{side, kBottomInset}, {1 - side, 1}};
+}
+
+bool IsBelow(const Object& object, const Object& top) {
+    for (const Object* above = &object; above; above = above->parent().get()) {
+        if (above == &top) return true;
+    }
+    return false;
+}
+
+/// Her figure, without the crystal that she carries, as the camera sees it: from its points, since boxes
+/// round the parts of her rig stand well out of it. None when any lies behind the camera.
+std::optional<Area> FigureOf(CharPlayer& player, const Camera& camera) {
+    Object& figure = player.bodyMesh ? *player.bodyMesh : player.object();
+    Area area{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    std::vector<ModelRenderer::Part> parts;
+    for (const Ref<ModelRenderer>& model : figure.GetAllBelow<ModelRenderer>()) {
+        if (model->IsLive()) model->ListParts(parts);
+    }
+    if (parts.empty()) return std::nullopt;
+    for (const ModelRenderer::Part& part : parts) {
+        const Affine pose = part.joint->localToWorld();
+        for (const Vertex& vertex : part.mesh->geometry().vertices) {
+            const Vec3 at = camera.WorldToViewport(pose.Point(vertex.position));
+            if (at.z <= 0) return std::nullopt;
+            area.low = {std::min(area.low.x, at.x), std::min(area.low.y, at.y)};
+            area.high = {std::max(area.high.x, at.x), std::max(area.high.y, at.y)};
+        }
+    }
+    return area;
+}
+
+}  // namespace
 
 OffscreenViewer::OffscreenViewer(int drawEvery) : _drawEvery(drawEvery) {
     if (_drawEvery > 0) Open();
@@ -39,6 +96,22 @@ void OffscreenViewer::TakeStats(Report& stats) {
     stats.AddNumber("drawCallsMax", _most.drawCalls);
     stats.AddNumber("trianglesMax", _most.triangles);
     _most = {};
+}
+
+void OffscreenViewer::TakeView(Report& view) {
+    const Ref<CharPlayer> player = CharPlayer::InstanceOrNone();
+    const Ref<Camera> camera = Camera::Main();
+    if (!player || !camera) throw DriveFailure("she is not in sight of a camera");
+    Open();
+    Draw();
+    const Object& her = player->object();
+    const Cover cover =
+        _renderer->MeasureCover([&her](const Object& object) { return IsBelow(object, her); });
+    view.AddNumber("seen", cover.drawn > 0 ? cover.seen / cover.drawn : 0);
+
+    const std::optional<Area> box = FigureOf(*player, *camera);
+    view.AddNumber("inFrame", box && box->size() > 0 ? box->Within(SafeArea()).size() / box->size() : 0);
+    view.AddNumber("height", box ? box->high.y - box->low.y : 0);
 }
 
 }  // namespace karn

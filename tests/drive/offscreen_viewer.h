@@ -16,6 +16,7 @@ public:
     void AfterFrame() override;
     void SavePicture(const std::string& file) override;
     void TakeStats(Report& stats) override;
+    void TakeView(Report& view) override;
 
 private:
     void Open();

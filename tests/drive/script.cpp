@@ -172,6 +172,15 @@ Act Shot(Words& words) {
     };
 }
 
+Act View(Words&) {
+    return [](Driver& driver) {
+        if (!driver.viewer) throw DriveFailure("nothing draws in this program");
+        Report view;
+        driver.viewer->TakeView(view);
+        Print(view);
+    };
+}
+
 Act Hold(Words& words) {
     words.OneOf({"turn"});
     const Side side = words.Way();
@@ -219,6 +228,7 @@ const std::map<std::string, Act (*)(Words&)> kCommands{
     {"state", State},
     {"stats", [](Words&) -> Act { return [](Driver& driver) { Print(driver.TakeStats()); }; }},
     {"shot", Shot},
+    {"view", View},
 };
 
 void Parse(std::string_view text, const std::filesystem::path& file, int depth,

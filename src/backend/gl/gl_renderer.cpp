@@ -111,6 +111,13 @@ DrawStats GlRenderer::stats() const {
     return _passes->stats;
 }
 
+Cover GlRenderer::MeasureCover(const Marked& marked) {
+    const Ref<Camera> camera = Camera::Main();
+    const Surface& frame = _passes->frame;
+    if (!camera || frame.width() == 0) return {};
+    return _passes->world.MeasureCover(*camera, frame.width(), frame.height(), marked);
+}
+
 std::vector<uint8_t> GlRenderer::Capture(const Camera& camera, int width, int height) {
     Passes& passes = *_passes;
     Surface picture;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/graphics/graphics.h"
 
 namespace karn {
+
+class Object;
 
 /// The part of a surface that shows the game, in real pixels from the bottom left.
 struct Viewport {
@@ -18,6 +21,16 @@ struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
 };
+
+/// How much of some things a frame shows, in pixels: `drawn` is all that they cover, and `seen` the part of
+/// it that nothing nearer hides. Things that let them show through hide as much as they cover.
+struct Cover {
+    double seen = 0;
+    int drawn = 0;
+};
+
+/// Picks the objects whose meshes a `Cover` measures.
+using Marked = std::function<bool(const Object&)>;
 
 /// Red, green, blue and alpha bytes, the top row first.
 struct Screenshot {
@@ -40,6 +53,8 @@ public:
     /// The frame drawn last, upright.
     Screenshot ReadFrame() const;
     DrawStats stats() const;
+    /// Of the frame drawn last, as the screen's camera sees it.
+    Cover MeasureCover(const Marked& marked);
 
     std::vector<uint8_t> Capture(const Camera& camera, int width, int height) override;
 

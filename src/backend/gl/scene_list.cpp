@@ -36,6 +36,7 @@ bool IsMirrored(const Affine& pose) {
 DrawItem ItemOf(const Material& material, const Object& object, const Bounds& bounds, const SceneView& view) {
     DrawItem item{.shader = material.shader(),
                   .layer = object.layer,
+                  .owner = &object,
                   .distance = Distance(bounds.center, view.camera().lens().object().position()),
                   .main = MainTextureOf(material),
                   .mask = MaskTextureOf(material)};

@@ -25,6 +25,7 @@ struct DrawItem {
     Shader shader = Shader::Toon;
     int layer = 0;
     int order = 0;
+    const Object* owner = nullptr;  // the renderer's or the effect's; none for outlines and silhouettes
     float distance = 0;
     Material::Texture main;
     Material::Texture mask;

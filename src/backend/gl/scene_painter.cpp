@@ -12,8 +12,7 @@ using Stage = DrawItem::Stage;
 constexpr int kSamples = 4;
 constexpr int kOutlineCopies = 8;  // as in surface.vert
 
-/// The texture units. The last is for uploads, which then disturb no other.
-enum Unit { kRecords, kMain, kMask, kShadowMap, kProjected, kBehind, kBehindDepth, kScratch };
+/// In the order of `ScenePainter::Unit`.
 constexpr std::array kSamplerNames{"uRecords",   "uMain",   "uMask",       "uShadowMap",
                                    "uProjected", "uBehind", "uBehindDepth"};
 
@@ -22,7 +21,7 @@ struct ProgramSource {
 };
 
 /// In the order of `ScenePainter::Kind`.
-constexpr std::array<ProgramSource, 11> kSources{{
+constexpr std::array<ProgramSource, 12> kSources{{
     {"surface.vert", "toon.frag", ""},
     {"surface.vert", "toon.frag", "#define DETAILED"},
     {"surface.vert", "crystal.frag", ""},
@@ -34,6 +33,7 @@ constexpr std::array<ProgramSource, 11> kSources{{
     {"surface.vert", "outline.frag", "#define OUTLINE"},
     {"surface.vert", "outline.frag", "#define SILHOUETTE"},
     {"screen.vert", "sky.frag", ""},
+    {"surface.vert", "depth.frag", "#define BARE\n#define MASK"},
 }};
 
 /// Whether one binding serves both.

@@ -21,10 +21,16 @@ public:
     /// after `Paint` of the camera that `camera` follows.
     void PaintSolids(const Camera& camera, const Surface& target);
 
+    /// How much of what `marked` picks shows in the picture that `Paint` made of `camera` (scene_cover.cpp).
+    Cover MeasureCover(const Camera& camera, int width, int height, const Marked& marked);
+
     /// Forgets the list of the frame before.
     void BeginFrame() { _listedFor = nullptr; }
 
 private:
+    /// The texture units. The last is for uploads, which then disturb no other.
+    enum Unit { kRecords, kMain, kMask, kShadowMap, kProjected, kBehind, kBehindDepth, kScratch };
+
     enum class Kind {
         Toon,
         DetailedToon,
@@ -37,6 +43,7 @@ private:
         Outline,
         Silhouette,
         Sky,
+        Mask,
         Count
     };
 
@@ -73,6 +80,9 @@ private:
     void PaintOutlines();
     void PaintSilhouettes();
     void PaintTransparent();
+    /// The items of `stage` that `marked` picks, or those that it does not; drawn as `kind`, or as
+    /// themselves.
+    void PaintChosen(DrawItem::Stage stage, const Marked& marked, bool picked, std::optional<Kind> kind);
 
     /// Makes `_runs` of the items that the camera draws, all of one `kind` if given, and binds their indices.
     void Prepare(Pass& pass, const std::vector<DrawItem>& items, const VertexStore& store,
@@ -97,6 +107,8 @@ private:
     std::array<Pass, static_cast<size_t>(DrawItem::Stage::Count)> _passes;
     Pass _shadowPass;
     Pass _solidsPass;
+    Pass _chosenPass;
+    std::vector<DrawItem> _chosen;
     std::vector<Run> _runs;
     std::vector<Pass::Member> _members;
     std::vector<uint32_t> _indices;
@@ -108,6 +120,7 @@ private:
     Surface _shadowMap;
     Surface _canvas;  // several samples a pixel
     Surface _result;
+    Surface _mask;
 };
 
 }  // namespace karn
