@@ -7,6 +7,7 @@
 #include "drive/content_check.h"
 #include "drive/offscreen_viewer.h"
 #include "drive/script.h"
+#include "drive/stop_views.h"
 #include "drive/temporary_folder.h"
 #include "engine/content/library.h"
 #include "engine/system/storage.h"
@@ -25,6 +26,8 @@ struct Options {
     std::pair<int, int> size{1280, 720};
     float fps = 60;
     int drawEvery = 0;
+    std::string viewEach;
+    std::string shotEach;
     bool lazy = false;
     bool quiet = false;
 };
@@ -46,6 +49,9 @@ void DescribeOptions(CLI::App& app, Options& options) {
     app.add_flag_callback(
         "--draw", [&options] { options.drawEvery = 1; }, "Draw every frame offscreen");
     app.add_option("--draw-every", options.drawEvery, "Draw every Nth frame")->check(CLI::PositiveNumber);
+    app.add_option("--view-each", options.viewEach, "After every turn and walk, append a view to this file");
+    app.add_option("--shot-each", options.shotEach,
+                   "After every turn and walk, save the picture in this folder");
     app.add_flag("--lazy", options.lazy, "Check only the content that is used");
     app.add_flag("--quiet", options.quiet, "Log only warnings and worse");
 }
@@ -76,6 +82,7 @@ std::string FirstLevel(const Options& options) {
 // The script goes on after an error or a fault, as the game does; the first line that saw one is named.
 int Play(Engine& engine, const Options& options, const std::vector<Command>& script) {
     OffscreenViewer viewer(options.drawEvery);
+    StopViews stops(viewer, options.viewEach, options.shotEach);
     Driver driver(engine);
     driver.frameSeconds = 1 / options.fps;
     driver.viewer = &viewer;
@@ -88,6 +95,7 @@ int Play(Engine& engine, const Options& options, const std::vector<Command>& scr
     for (const Command& command : script) {
         try {
             command.run(driver);
+            stops.After(command);
         } catch (const ContentError&) {
             throw;
         } catch (const std::exception& failure) {

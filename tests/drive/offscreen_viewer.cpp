@@ -10,8 +10,8 @@
 namespace karn {
 namespace {
 
-// The screen less where a phone held sideways keeps its notch and round corners, at either short side, and
-// its home bar, below; in shares of the screen's height. The interface stays out of these too.
+// The safe area is the screen less where a phone held sideways keeps its notch and round corners, at either
+// short side, and its home bar, below; in shares of the screen's height.
 constexpr float kSideInset = 0.1f;
 constexpr float kBottomInset = 0.05f;
 
@@ -30,6 +30,12 @@ Area SafeArea() {
     const Vec2 screen = ScreenSize();
     const float side = kSideInset * screen.y / screen.x;
     return {{side, kBottomInset}, {1 - side, 1}};
+}
+
+/// The display's, lying on its long side as the game does.
+std::pair<int, int> FrameSize() {
+    const Vec2 display = App().host.displaySize;
+    return {RoundToInt(std::max(display.x, display.y)), RoundToInt(std::min(display.x, display.y))};
 }
 
 bool IsBelow(const Object& object, const Object& top) {
@@ -74,9 +80,8 @@ void OffscreenViewer::Open() {
 }
 
 void OffscreenViewer::Draw() {
-    const Vec2 display = App().host.displaySize;
-    _renderer->DrawOffscreen(RoundToInt(std::max(display.x, display.y)),
-                             RoundToInt(std::min(display.x, display.y)));
+    const auto [width, height] = FrameSize();
+    _renderer->DrawOffscreen(width, height);
     _most.drawCalls = std::max(_most.drawCalls, _renderer->stats().drawCalls);
     _most.triangles = std::max(_most.triangles, _renderer->stats().triangles);
 }
@@ -103,10 +108,10 @@ void OffscreenViewer::TakeView(Report& view) {
     const Ref<Camera> camera = Camera::Main();
     if (!player || !camera) throw DriveFailure("she is not in sight of a camera");
     Open();
-    Draw();
     const Object& her = player->object();
+    const auto [width, height] = FrameSize();
     const Cover cover =
-        _renderer->MeasureCover([&her](const Object& object) { return IsBelow(object, her); });
+        _renderer->MeasureCover([&her](const Object& object) { return IsBelow(object, her); }, width, height);
     view.AddNumber("seen", cover.drawn > 0 ? cover.seen / cover.drawn : 0);
 
     const std::optional<Area> box = FigureOf(*player, *camera);

@@ -251,7 +251,7 @@ void Parse(std::string_view text, const std::filesystem::path& file, int depth,
             if (depth == kDeepestInclude) words.Fail("the script includes itself");
             Parse(*more, included, depth + 1, script);
         } else if (const auto command = kCommands.find(name); command != kCommands.end()) {
-            script.push_back({place, command->second(words)});
+            script.push_back({place, command->second(words), name});
             if (!words.empty()) words.Fail("too many words");
         } else {
             words.Fail("no such command");

@@ -20,6 +20,7 @@ public:
 struct Command {
     std::string place;  // "file:line: the line itself"
     std::function<void(Driver&)> run;
+    std::string name;  // its first word; empty for the steps that the program adds
 };
 
 /// Reads a whole script with all that it includes, so that a slip in the last line shows before the first

@@ -111,11 +111,11 @@ DrawStats GlRenderer::stats() const {
     return _passes->stats;
 }
 
-Cover GlRenderer::MeasureCover(const Marked& marked) {
+Cover GlRenderer::MeasureCover(const Marked& marked, int width, int height) {
     const Ref<Camera> camera = Camera::Main();
-    const Surface& frame = _passes->frame;
-    if (!camera || frame.width() == 0) return {};
-    return _passes->world.MeasureCover(*camera, frame.width(), frame.height(), marked);
+    if (!camera) return {};
+    _passes->world.BeginFrame();
+    return _passes->world.MeasureCover(*camera, std::max(width, 1), std::max(height, 1), marked);
 }
 
 std::vector<uint8_t> GlRenderer::Capture(const Camera& camera, int width, int height) {

@@ -53,8 +53,9 @@ public:
     /// The frame drawn last, upright.
     Screenshot ReadFrame() const;
     DrawStats stats() const;
-    /// Of the frame drawn last, as the screen's camera sees it.
-    Cover MeasureCover(const Marked& marked);
+    /// As the screen's camera sees the scene now, at that size: from what a frame would draw, without drawing
+    /// it.
+    Cover MeasureCover(const Marked& marked, int width, int height);
 
     std::vector<uint8_t> Capture(const Camera& camera, int width, int height) override;
 

@@ -2,9 +2,10 @@
 //
 // Red ends as how much of each of their pixels shows, green as whether they cover it at all. What hides
 // them is what hides them on screen: every other solid, water and crystal at its depth, with the cut-outs of
-// its own shader; then whatever blends over them, faded models, sprites and particles alike, takes away as
-// much as it covers, so that a ghost at half opacity hides half. Added light takes nothing. Silhouettes and
-// outlines are left out: where only her silhouette shows through a wall, she counts as hidden.
+// its own shader; faded models and then sprites and particles, which blend over them and take away as much
+// as they cover, so that a ghost at half opacity hides half, and added light as little as it darkens what
+// lies behind it. Where their own silhouette shows through something, they count as hidden there; outlines
+// hide nothing.
 #include "backend/gl/scene_painter.h"
 #include "engine/graphics/camera.h"
 
@@ -35,10 +36,19 @@ Cover ScenePainter::MeasureCover(const Camera& camera, int width, int height, co
     WriteChannels(true, false);
     for (const Stage stage : kTheirs) PaintChosen(stage, marked, true, Kind::Mask);
 
+    // As the picture is made: the faded models' nearest faces, then their silhouettes, then what blends.
+    WriteChannels(false, false);
+    PaintChosen(Stage::Fading, marked, false, std::nullopt);
+    WriteChannels(true, false);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     PaintChosen(Stage::Fading, marked, false, std::nullopt);
+    glBlendFunc(GL_ZERO, GL_ZERO);
+    glDepthFunc(GL_GREATER);
+    PaintChosen(Stage::Silhouetted, marked, true, Kind::Silhouette);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     PaintChosen(Stage::Transparent, marked, false, std::nullopt);
     glDisable(GL_BLEND);

@@ -135,7 +135,7 @@ void SceneList::AddOutline(const Outline& outline, const SceneView& view) {
     for (const Ref<ModelRenderer>& model : outline.object().GetAllBelow<ModelRenderer>()) {
         if (model->IsLive() && view.Sees(model->bounds())) model->ListParts(_parts);
     }
-    AddPlainParts(Stage::Outlined, outline.color, outline.width);
+    AddPlainParts(Stage::Outlined, outline.object(), outline.color, outline.width);
 }
 
 void SceneList::AddSilhouette(const Silhouette& silhouette, const SceneView& view) {
@@ -143,13 +143,14 @@ void SceneList::AddSilhouette(const Silhouette& silhouette, const SceneView& vie
     if (!model || !model->IsLive() || !view.Sees(model->bounds())) return;
     _parts.clear();
     model->ListParts(_parts);
-    AddPlainParts(Stage::Silhouetted, silhouette.color, silhouette.clearance);
+    AddPlainParts(Stage::Silhouetted, silhouette.object(), silhouette.color, silhouette.clearance);
 }
 
-void SceneList::AddPlainParts(Stage when, Color color, float measure) {
+void SceneList::AddPlainParts(Stage when, const Object& owner, Color color, float measure) {
     for (const ModelRenderer::Part& part : _parts) {
         const Affine& pose = part.joint->localToWorld();
-        const DrawItem item{&part.mesh->geometry().indices, CopyOf(*part.mesh), IsMirrored(pose)};
+        DrawItem item{&part.mesh->geometry().indices, CopyOf(*part.mesh), IsMirrored(pose)};
+        item.owner = &owner;
         DrawRecord& record = _lasting.record(item.entry);
         record = {.colors = {color}, .first = {measure, 0, 0, 0}};
         record.SetPose(pose);

@@ -25,7 +25,7 @@ struct DrawItem {
     Shader shader = Shader::Toon;
     int layer = 0;
     int order = 0;
-    const Object* owner = nullptr;  // the renderer's or the effect's; none for outlines and silhouettes
+    const Object* owner = nullptr;  // whose renderer, effect, outline or silhouette it is
     float distance = 0;
     Material::Texture main;
     Material::Texture mask;
@@ -60,7 +60,7 @@ private:
     void AddOutline(const Outline& outline, const SceneView& view);
     void AddSilhouette(const Silhouette& silhouette, const SceneView& view);
     /// `_parts` in one flat colour; the stage gives `measure` its meaning.
-    void AddPlainParts(DrawItem::Stage when, Color color, float measure);
+    void AddPlainParts(DrawItem::Stage when, const Object& owner, Color color, float measure);
     void AddFlat(const Renderer& renderer, const SceneView& view);
     void AddParticlesAndBeams(const SceneView& view);
     /// None when it is empty or out of sight.

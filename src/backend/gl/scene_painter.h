@@ -21,7 +21,8 @@ public:
     /// after `Paint` of the camera that `camera` follows.
     void PaintSolids(const Camera& camera, const Surface& target);
 
-    /// How much of what `marked` picks shows in the picture that `Paint` made of `camera` (scene_cover.cpp).
+    /// How much of what `marked` picks shows in the picture that `Paint` would make of `camera`
+    /// (scene_cover.cpp).
     Cover MeasureCover(const Camera& camera, int width, int height, const Marked& marked);
 
     /// Forgets the list of the frame before.

@@ -178,6 +178,33 @@ TEST_F(GlRendererTest, ASilhouetteShowsEvenlyAndOnlyThroughWhatStandsWellInFront
     EXPECT_THAT(ColorAt(kBeside), IsAt(kZero, 0.04f));
 }
 
+TEST_F(GlRendererTest, ACoverCountsWhatHidesTheMarkedCubeAsThePictureShowsIt) {
+    const Object& marked = Make(Cube("{}", R"(, "Silhouette": {"clearance": 4})"));
+    const auto wall = [](std::string_view place, std::string_view material) {
+        return Format(R"({{"position": {}, "MeshRenderer": {{"mesh": {{"quad": [4, 4]}}, "material": {}}}}})",
+                      place, material);
+    };
+    const std::pair<std::string, double> hiders[]{
+        {R"({"position": [0, 0, 5], "MeshRenderer": {"mesh": {"box": 1}}})", 1},  // behind it, and its shadow
+        {wall("[0, 0, -4]", "{}"), 0},
+        {wall("[2, 0, -4]", "{}"), 0.5},
+        {wall("[0, 0, -4]", R"({"_Color": [1, 1, 1, 0.5]})"), 0.5},
+        {wall("[0, 0, -8]", R"({"_Color": [1, 1, 1, 0.5]})"), 0},  // so far ahead that the silhouette shows
+        {wall("[0, 0, -4]", R"({"shader": "Unlit", "_Color": [1, 1, 1, 0.25]})"), 0.75},
+        {wall("[0, 0, -4]", R"({"shader": "Crystal", "_refractionAmt": 0.5})"), 0},
+        {R"({"position": [0, 0, 5], "SpriteRenderer": {"figure": "Square", "height": 8, "onTop": true}})", 0},
+    };
+    for (const auto& [hider, seen] : hiders) {
+        Object& added = Make(hider);
+        RunFrames(1);
+        const Cover cover =
+            renderer.MeasureCover([&marked](const Object& object) { return &object == &marked; }, 320, 180);
+        EXPECT_GT(cover.drawn, 1000) << hider;
+        EXPECT_NEAR(cover.seen / cover.drawn, seen, 0.04) << hider;
+        DestroyNow(added);
+    }
+}
+
 TEST_F(GlRendererTest, ACameraReadsBackUprightAndHonoursAReplacementShader) {
     Make(Cube("{}", R"(, "position": [2, 2, 0], "scale": [-1, 1, 1])"));
     const Vec3 face{2, 2, -1};
