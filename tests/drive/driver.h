@@ -31,7 +31,7 @@ public:
     virtual void SavePicture(const std::string& file) = 0;
     /// Adds what was drawn since the last call.
     virtual void TakeStats(Report& stats) = 0;
-    /// Draws the frame, and adds how well it shows her: `seen`, `inFrame` and `height`. Only some can.
+    /// Adds how well the frame shows her: `seen`, `inFrame` and `height`. Only some viewers can.
     virtual void TakeView(Report& /*view*/) { throw DriveFailure("nothing draws in this program"); }
 };
 

@@ -13,8 +13,8 @@ namespace {
 constexpr std::array<std::string_view, 3> kTurns{"turn", "swipe", "release"};
 constexpr std::array<std::string_view, 3> kWalks{"walk", "approach", "push"};
 
-bool Holds(const auto& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+bool IsAmong(std::string_view name, const auto& names) {
+    return std::ranges::find(names, name) != names.end();
 }
 
 }  // namespace
@@ -29,8 +29,8 @@ StopViews::StopViews(Viewer& viewer, const std::string& viewFile, std::string sh
 }
 
 void StopViews::After(const Command& command) {
-    const bool turn = Holds(kTurns, command.name);
-    if ((!turn && !Holds(kWalks, command.name)) || !CharPlayer::InstanceOrNone() || !Camera::Main()) return;
+    const bool turn = IsAmong(command.name, kTurns);
+    if ((!turn && !IsAmong(command.name, kWalks)) || !CharPlayer::InstanceOrNone() || !Camera::Main()) return;
     const std::string level = ReadStatus().Text("level");
     const size_t end = command.place.find(": ");
     const std::string at = command.place.substr(0, end);
