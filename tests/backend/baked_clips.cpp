@@ -1,5 +1,6 @@
 #include "baked_clips.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>

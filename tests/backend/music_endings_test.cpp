@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "baked_clips.h"
 #include "mix/loudness.h"
 #include "support/engine_test.h"
