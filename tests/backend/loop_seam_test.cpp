@@ -1,9 +1,4 @@
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "backend/al/decoder.h"
-#include "engine/audio/audio_clip.h"
+#include "baked_clips.h"
 #include "support/engine_test.h"
 
 namespace karn {
@@ -16,39 +11,13 @@ constexpr double kSeamSeconds = 0.002;  // about as long as a tick
 constexpr double kMostJump = 4;        // times the clip's RMS step from one sample to the next
 constexpr double kMostBrightness = 2;  // times the 99th percentile of the clip's other windows
 
-/// Every clip that the recipes make as a loop, such as "machine/machine_crystal_idle": a recipe's first line
-/// starts with its name and ends with "loop", and {a|b} in the name makes a clip of each.
-std::vector<std::string> LoopingClips() {
-    std::vector<std::string> clips;
-    for (const auto& table : std::filesystem::directory_iterator(KARN_SOURCE_DIR "/art/sounds/recipes")) {
-        const std::string category = table.path().stem();
-        std::ifstream lines(table.path());
-        for (std::string line; std::getline(lines, line);) {
-            line.erase(line.find_last_not_of(" \t\r") + 1);
-            if (line.empty() || std::isspace(static_cast<unsigned char>(line[0])) || !line.ends_with(" loop"))
-                continue;
-            const std::string name = line.substr(0, line.find_first_of(" \t"));
-            const size_t open = name.find('{');
-            if (open == std::string::npos) {
-                clips.push_back(category + "/" + name);
-                continue;
-            }
-            const size_t close = name.find('}', open);
-            std::istringstream options(name.substr(open + 1, close - open - 1));
-            for (std::string option; std::getline(options, option, '|');)
-                clips.push_back(category + "/" + name.substr(0, open) + option + name.substr(close + 1));
-        }
-    }
-    return clips;
-}
-
 /// The clip as the game decodes it, a channel at a time.
 std::vector<Samples> ChannelsOf(const AudioClip& clip, int& rate) {
-    Decoder decoder(clip);
-    rate = decoder.rate();
-    const std::vector<int16_t> samples = decoder.Read(clip.length() + 1, false);
-    std::vector<Samples> channels(static_cast<size_t>(decoder.channels()));
-    for (size_t i = 0; i < samples.size(); ++i) channels[i % channels.size()].push_back(samples[i] / 32768.0);
+    const Recording sound = Decoded(clip);
+    rate = sound.rate;
+    std::vector<Samples> channels(static_cast<size_t>(sound.channels));
+    for (size_t i = 0; i < sound.samples.size(); ++i)
+        channels[i % channels.size()].push_back(sound.samples[i]);
     return channels;
 }
 
@@ -86,7 +55,9 @@ bool Seamless(const Seam& seam) {
 class LoopSeamTest : public EngineTest {};
 
 TEST_F(LoopSeamTest, EveryLoopMeetsItsStartUnheard) {
-    const std::vector<std::string> clips = LoopingClips();
+    std::vector<std::string> clips;
+    for (const Recipe& recipe : Recipes())
+        if (recipe.loops) clips.push_back(recipe.clip);
     EXPECT_GT(clips.size(), 10U);
     for (const std::string& name : clips) {
         int rate = 0;

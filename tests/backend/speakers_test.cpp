@@ -21,7 +21,7 @@ using Sound = std::vector<float>;
 constexpr int kRate = Speakers::kMixRate;
 constexpr int kFramesPerSecond = 50;
 
-float Loudness(const Sound& sound) {
+float Level(const Sound& sound) {  // RMS
     double sum = 0;
     for (const float sample : sound) sum += sample * sample;
     return static_cast<float>(std::sqrt(sum / static_cast<double>(sound.size())));
@@ -68,13 +68,13 @@ protected:
 TEST_F(SpeakersTest, OneShotsAddUpAndEnd) {
     AudioClip& click = Load<AudioClip>("ui/menu_click_1");
     source.PlayOneShot(click, 0.2f);
-    const float one = Loudness(Hear(click.length() + 0.2f));
+    const float one = Level(Hear(click.length() + 0.2f));
     EXPECT_GT(one, 1e-3f);
 
     source.PlayOneShot(click, 0.2f);
     source.PlayOneShot(click, 0.4f);
-    EXPECT_NEAR(Loudness(Hear(click.length() + 0.2f)) / one, 3, 0.1f);
-    EXPECT_LT(Loudness(Hear(0.5f)), 1e-5f);
+    EXPECT_NEAR(Level(Hear(click.length() + 0.2f)) / one, 3, 0.1f);
+    EXPECT_LT(Level(Hear(0.5f)), 1e-5f);
 }
 
 TEST_F(SpeakersTest, WholeAndStreamedClipsLoopWithoutASeam) {
@@ -92,7 +92,7 @@ TEST_F(SpeakersTest, WholeAndStreamedClipsLoopWithoutASeam) {
         Sound change;
         for (size_t i = kRate / 4; i + period < sound.size(); ++i)
             change.push_back(sound[i + period] - sound[i]);
-        EXPECT_LT(Loudness(change), Loudness(sound) * 0.01f);
+        EXPECT_LT(Level(change), Level(sound) * 0.01f);
     }
 }
 
@@ -109,7 +109,7 @@ TEST_F(SpeakersTest, EveryStreamedClipIsStoredAtTheRateOfTheMix) {
 TEST_F(SpeakersTest, EveryWayOfFallingSilentIsHeardAndUndone) {
     source.clip = Load<AudioClip>("env/waterfall");
     source.Play();
-    const float full = Loudness(Hear(0.5f));
+    const float full = Level(Hear(0.5f));
     const std::function<void(bool)> silencers[]{
         [&](bool on) { on ? source.Pause() : source.Resume(); },
         [&](bool on) { on ? source.Stop() : source.Play(); },
@@ -119,18 +119,18 @@ TEST_F(SpeakersTest, EveryWayOfFallingSilentIsHeardAndUndone) {
     };
     for (const auto& silence : silencers) {
         silence(true);
-        EXPECT_GT(Loudness(Hear(0.04f)), full * 0.1f) << "it should fade, not cut";
+        EXPECT_GT(Level(Hear(0.04f)), full * 0.1f) << "it should fade, not cut";
         Hear(0.1f);
-        EXPECT_LT(Loudness(Hear(0.2f)), 1e-5f);
+        EXPECT_LT(Level(Hear(0.2f)), 1e-5f);
         silence(false);
-        EXPECT_GT(Loudness(Hear(0.5f)), full * 0.5f);
+        EXPECT_GT(Level(Hear(0.5f)), full * 0.5f);
     }
 
     speakers->SetSuspended(true);
     Hear(0.1f);
-    EXPECT_LT(Loudness(Hear(0.2f)), 1e-5f);
+    EXPECT_LT(Level(Hear(0.2f)), 1e-5f);
     speakers->SetSuspended(false);
-    EXPECT_GT(Loudness(Hear(0.5f)), full * 0.5f);
+    EXPECT_GT(Level(Hear(0.5f)), full * 0.5f);
 }
 
 }  // namespace

@@ -29,24 +29,28 @@ double Decibels(double power) {
     return 10 * std::log10(std::max(power, 1e-30));
 }
 
+/// x', x'', y', y'' of a filter running along one channel.
+using History = std::array<double, 4>;
+
+double Run(const Biquad& f, History& history, double x) {
+    auto& [x1, x2, y1, y2] = history;
+    const double y = f.b[0] * x + f.b[1] * x1 + f.b[2] * x2 - f.a[0] * y1 - f.a[1] * y2;
+    x2 = x1, x1 = x, y2 = y1, y1 = y;
+    return y;
+}
+
 /// The weighted power of the sound, summed over its channels, and averaged over each run of `frames` in
 /// turn; a run cut short at the end is left out.
 std::vector<double> WeightedPowers(const Recording& sound, size_t frames) {
     const std::array<Biquad, 2> filters = LoudnessWeighting(sound.rate);
     const auto channels = static_cast<size_t>(sound.channels);
-    std::vector<std::array<std::array<double, 4>, 2>> state(channels);  // x', x'', y', y'' of each filter
+    std::vector<std::array<History, 2>> state(channels);
     std::vector<double> means;
     double sum = 0;
     for (size_t frame = 0; frame < sound.frames(); ++frame) {
         for (size_t channel = 0; channel < channels; ++channel) {
             double x = sound.samples[frame * channels + channel];
-            for (size_t i = 0; i < filters.size(); ++i) {
-                const Biquad& f = filters[i];
-                auto& [x1, x2, y1, y2] = state[channel][i];
-                const double y = f.b[0] * x + f.b[1] * x1 + f.b[2] * x2 - f.a[0] * y1 - f.a[1] * y2;
-                x2 = x1, x1 = x, y2 = y1, y1 = y;
-                x = y;
-            }
+            for (size_t i = 0; i < filters.size(); ++i) x = Run(filters[i], state[channel][i], x);
             sum += x * x;
         }
         if ((frame + 1) % frames == 0) {
@@ -165,6 +169,22 @@ std::array<Biquad, 2> LoudnessWeighting(int rate) {
     return filters;
 }
 
+Biquad HighPass(int rate, double frequency) {
+    constexpr double kQ = std::numbers::sqrt2 / 2;
+    const double k = std::tan(std::numbers::pi * frequency / rate);
+    const double a0 = 1 + k / kQ + k * k;
+    return {.b = {1 / a0, -2 / a0, 1 / a0}, .a = {2 * (k * k - 1) / a0, (1 - k / kQ + k * k) / a0}};
+}
+
+Recording Filtered(const Recording& sound, const Biquad& filter) {
+    Recording filtered = sound;
+    const auto channels = static_cast<size_t>(sound.channels);
+    std::vector<History> state(channels);
+    for (size_t i = 0; i < filtered.samples.size(); ++i)
+        filtered.samples[i] = static_cast<float>(Run(filter, state[i % channels], filtered.samples[i]));
+    return filtered;
+}
+
 Loudness Measure(const Recording& sound) {
     Loudness loudness;
     loudness.integrated = IntegratedLoudness(sound);
@@ -176,6 +196,11 @@ Loudness Measure(const Recording& sound) {
     }
     loudness.maxSample = 20 * std::log10(std::max(static_cast<double>(most), 1e-15));
     return loudness;
+}
+
+double MeanLoudness(const Recording& sound) {
+    const std::vector<double> whole = WeightedPowers(sound, std::max<size_t>(sound.frames(), 1));
+    return std::max(kOffset + Decibels(whole.empty() ? 0 : whole.front()), kAbsoluteGate);
 }
 
 std::vector<double> OnsetMargins(const Recording& part, const Recording& rest) {

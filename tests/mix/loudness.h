@@ -17,6 +17,12 @@ struct Biquad {
 /// 1.7 kHz by 4 dB, and a high-pass near 38 Hz; at any rate.
 std::array<Biquad, 2> LoudnessWeighting(int rate);
 
+/// A maximally flat high-pass of the second order (Q 0.71): 3 dB down at `frequency`, 12 dB an octave under.
+Biquad HighPass(int rate, double frequency);
+
+/// The sound through `filter`, each channel by itself.
+Recording Filtered(const Recording& sound, const Biquad& filter);
+
 struct Loudness {
     double integrated = 0;  // LUFS; the gates leave nothing of silence, which reads -70
     double truePeak = 0;    // dBTP: the highest point of the sound between its samples too
@@ -27,6 +33,10 @@ struct Loudness {
 /// Integrated loudness after EBU R128 (0.4 s blocks every 0.1 s, gated at -70 LUFS and 10 LU under the
 /// mean), and true peak by four times oversampling.
 Loudness Measure(const Recording& sound);
+
+/// The weighted loudness of the whole sound, however short, with no gate: LUFS, as a meter reads over it;
+/// silence reads -70.
+double MeanLoudness(const Recording& sound);
 
 /// For each onset in `part`, how many dB `rest` lies over it in the weighted energy of the 50 ms that
 /// follow: the two must be parts of one mix, recorded apart. Negative where the part is the louder.

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <numbers>
 
+#include "mix/spectrum.h"
+
 namespace karn {
 namespace {
 
@@ -78,6 +80,21 @@ TEST(LoudnessTest, ToneLevelsAndGatesReadAsTheNormHasThem) {
         EXPECT_EQ(Measure(Tones(44100, 2, {Tone{.level = level}})).integrated, -70);
 }
 
+TEST(LoudnessTest, TheHighPassFallsTwelveDecibelsAnOctaveUnderItsCorner) {
+    const std::pair<double, double> losses[]{{4500, 0}, {450, 3.01}, {225, 12.3}, {80, 30}};  // Hz, dB
+    for (const auto& [frequency, loss] : losses) {
+        const Recording tone = Tones(44100, 1, {Tone{.frequency = frequency}});
+        const double through = Measure(Filtered(tone, HighPass(tone.rate, 450))).integrated;
+        EXPECT_NEAR(Measure(tone).integrated - through, loss, 0.05) << frequency << " Hz";
+    }
+}
+
+TEST(LoudnessTest, ASoundTooShortToGateReadsItsMeanLoudness) {
+    EXPECT_NEAR(MeanLoudness(Tones(48000, 2, {Tone{.seconds = 0.1}})), -23, 0.1);
+    EXPECT_EQ(MeanLoudness(Tones(48000, 2, {Tone{.seconds = 0.1, .level = -200}})), -70);
+    EXPECT_EQ(MeanLoudness(Recording{48000, 2, {}}), -70);
+}
+
 TEST(LoudnessTest, TruePeakFindsWhatLiesBetweenSamples) {
     // At a quarter of the rate and an eighth of a turn, every sample misses the crest by 3 dB.
     const Recording between =
@@ -110,6 +127,15 @@ TEST(LoudnessTest, OnsetMarginsMeasureEachStepAgainstTheRest) {
     for (const double margin : margins) EXPECT_NEAR(margin, 10, 0.2);
 
     EXPECT_THROW(OnsetMargins(steps, Tones(48000, 2, {Tone{}})), std::runtime_error);
+}
+
+TEST(SpectrumTest, BandShareFindsEachToneInItsBand) {
+    const Recording two =
+        Tones(44100, 2, {Tone{.seconds = 1, .frequency = 1000}, Tone{.seconds = 1, .frequency = 5000}});
+    EXPECT_NEAR(BandShare(two, 0, 2000), 0.5, 0.01);
+    EXPECT_NEAR(BandShare(two, 4000, 6000), 0.5, 0.01);
+    EXPECT_LT(BandShare(two, 11000, 1e6), 1e-5);  // what the jump from one tone to the next spreads
+    EXPECT_EQ(BandShare(Recording{44100, 1, std::vector<float>(441)}, 0, 1e6), 0);
 }
 
 TEST(WavFileTest, WhatIsWrittenInPiecesReadsBackWhole) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "mix/wav_file.h"
+
+namespace karn {
+
+/// The share of the sound's energy, over all its channels, that lies from `low` to `high` Hz: 0 to 1, and 0
+/// for silence. Read from the spectra of 2048-sample windows, so it is exact to about twice the rate / 2048.
+double BandShare(const Recording& sound, double low, double high);
+
+}  // namespace karn
