@@ -1,17 +1,37 @@
 #include "baked_clips.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "backend/al/decoder.h"
 
 namespace karn {
 
+namespace {
+
+bool IsLength(std::string_view word) {
+    return word.size() > 1 && word.back() == 's' &&
+           word.substr(0, word.size() - 1).find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
+/// Splits a recipe's head into its name, which may hold a space, and the words after its length ("1.8s").
+std::optional<std::pair<std::string, std::string>> SplitHead(const std::string& line) {
+    for (size_t start = line.find(' '); start != std::string::npos; start = line.find(' ', start + 1)) {
+        const size_t word = line.find_first_not_of(' ', start);
+        if (word == std::string::npos) break;
+        const size_t end = std::min(line.find(' ', word), line.size());
+        if (IsLength(std::string_view(line).substr(word, end - word)))
+            return std::pair{line.substr(0, line.find_last_not_of(' ', start) + 1), line.substr(end)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<Recipe> Recipes() {
-    static const std::regex kHead(R"(^(.+?) +[\d.]+s )");
     std::vector<Recipe> recipes;
     for (const auto& table : std::filesystem::directory_iterator(KARN_SOURCE_DIR "/art/sounds/recipes")) {
         const std::string category = table.path().stem();
@@ -19,10 +39,10 @@ std::vector<Recipe> Recipes() {
         for (std::string line; std::getline(lines, line);) {
             if (line.empty() || line[0] == '#' || std::isspace(static_cast<unsigned char>(line[0]))) continue;
             // A name may hold a space: it runs up to the length, such as "1.8s".
-            std::smatch head;
-            if (!std::regex_search(line, head, kHead)) continue;
-            const std::string name = head[1];
-            std::istringstream words(head.suffix());
+            const auto head = SplitHead(line);
+            if (!head) continue;
+            const std::string& name = head->first;
+            std::istringstream words(head->second);
             Recipe recipe;
             for (std::string word; words >> word;) {
                 recipe.loops |= word == "loop";
