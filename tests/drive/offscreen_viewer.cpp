@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/rect.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
 #include "engine/system/clock.h"
@@ -15,16 +16,17 @@ namespace {
 constexpr float kSideInset = 0.1f;
 constexpr float kBottomInset = 0.05f;
 
-/// On screen, in shares of its width and height from the bottom left.
-struct Area {
-    Vec2 low, high;
+// Areas here lie on screen, in shares of its width and height from the bottom left.
 
-    float size() const { return std::max(high.x - low.x, 0.0f) * std::max(high.y - low.y, 0.0f); }
-    Area Within(const Area& other) const {
-        return {{std::max(low.x, other.low.x), std::max(low.y, other.low.y)},
-                {std::min(high.x, other.high.x), std::min(high.y, other.high.y)}};
-    }
-};
+float Extent(const Area& area) {
+    const Vec2 size = area.size();
+    return std::max(size.x, 0.0f) * std::max(size.y, 0.0f);
+}
+
+Area Overlap(const Area& a, const Area& b) {
+    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+}
 
 Area SafeArea() {
     const Vec2 screen = ScreenSize();
@@ -60,8 +62,8 @@ std::optional<Area> FigureOf(CharPlayer& player, const Camera& camera) {
         for (const Vertex& vertex : part.mesh->geometry().vertices) {
             const Vec3 at = camera.WorldToViewport(pose.Point(vertex.position));
             if (at.z <= 0) return std::nullopt;
-            area.low = {std::min(area.low.x, at.x), std::min(area.low.y, at.y)};
-            area.high = {std::max(area.high.x, at.x), std::max(area.high.y, at.y)};
+            area.min = {std::min(area.min.x, at.x), std::min(area.min.y, at.y)};
+            area.max = {std::max(area.max.x, at.x), std::max(area.max.y, at.y)};
         }
     }
     return area;
@@ -115,8 +117,8 @@ void OffscreenViewer::TakeView(Report& view) {
     view.AddNumber("seen", cover.drawn > 0 ? cover.seen / cover.drawn : 0);
 
     const std::optional<Area> box = FigureOf(*player, *camera);
-    view.AddNumber("inFrame", box && box->size() > 0 ? box->Within(SafeArea()).size() / box->size() : 0);
-    view.AddNumber("height", box ? box->high.y - box->low.y : 0);
+    view.AddNumber("inFrame", box && Extent(*box) > 0 ? Extent(Overlap(*box, SafeArea())) / Extent(*box) : 0);
+    view.AddNumber("height", box ? box->size().y : 0);
 }
 
 }  // namespace karn
