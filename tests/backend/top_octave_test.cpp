@@ -16,8 +16,11 @@ constexpr float kSecondsHeard = 10;      // of each clip: enough to hear a track
 
 /// The energy of the top octave against the octave under it, in dB.
 double TopOctave(const Recording& sound) {
-    const double top = BandShare(sound, kTopOctaveFrom, std::numeric_limits<double>::infinity());
-    const double under = BandShare(sound, kTopOctaveFrom / 2, kTopOctaveFrom);
+    const std::vector<double> shares = BandShares(
+        sound,
+        {{kTopOctaveFrom, std::numeric_limits<double>::infinity()}, {kTopOctaveFrom / 2, kTopOctaveFrom}});
+    const double top = shares[0];
+    const double under = shares[1];
     return top > 0 ? 10 * std::log10(top / under) : -std::numeric_limits<double>::infinity();
 }
 

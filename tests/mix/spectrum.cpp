@@ -39,13 +39,17 @@ void Transform(std::vector<Complex>& values) {
 }  // namespace
 
 double BandShare(const Recording& sound, double low, double high) {
+    return BandShares(sound, {{low, high}}).front();
+}
+
+std::vector<double> BandShares(const Recording& sound, const std::vector<Band>& bands) {
     // Hann windows overlapping by half weigh every sample alike; the last is padded with silence.
     std::vector<double> shape(kWindow);
     for (size_t i = 0; i < kWindow; ++i)
         shape[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / kWindow);
     const auto channels = static_cast<size_t>(sound.channels);
     const size_t frames = sound.frames();
-    double band = 0;
+    std::vector<double> inBand(bands.size());
     double all = 0;
     std::vector<Complex> values(kWindow);
     for (size_t channel = 0; channel < channels; ++channel) {
@@ -58,11 +62,14 @@ double BandShare(const Recording& sound, double low, double high) {
                 const double energy = std::norm(values[bin]);
                 const double frequency = static_cast<double>(bin) * sound.rate / kWindow;
                 all += energy;
-                if (frequency >= low && frequency < high) band += energy;
+                for (size_t band = 0; band < bands.size(); ++band) {
+                    if (frequency >= bands[band].low && frequency < bands[band].high) inBand[band] += energy;
+                }
             }
         }
     }
-    return all > 0 ? band / all : 0;
+    for (double& energy : inBand) energy = all > 0 ? energy / all : 0;
+    return inBand;
 }
 
 }  // namespace karn
