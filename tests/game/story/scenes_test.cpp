@@ -296,6 +296,16 @@ TEST_F(Scenes, TheEndingsDaylightFadesInWithTheCredits) {
     EXPECT_EQ(beam.color().a, 1);
 }
 
+TEST_F(Scenes, TheCreditsRideKeepsHerWellInFromTheEdgeOfANarrowScreen) {
+    host.displaySize = {960, 720};
+    RestartEngine();
+    PlayLevel("level_06_02");
+    Drive("until screen credits \n wait 8");
+    const Camera& lens = GameCamera::Instance().CurCamera();
+    EXPECT_GT(lens.WorldToViewport(TheGirl().object().position()).x, 0.18f)
+        << "her disc reaches a tenth of it further";
+}
+
 TEST_F(Scenes, TheGodsHandsLetGoAndGripAgainAsSheCrossesHisTriggers) {
     PlayStage(
         R"("godShadowTriggers": [

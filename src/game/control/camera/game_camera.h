@@ -114,6 +114,8 @@ public:
     Camera& CurCamera() const;
     /// Follows the height of `obj` instead of the player's; none goes back to her.
     void SetFollowObject(Ref<Object> obj);
+    /// How much wider a field of view given outright is on a narrow screen.
+    float fov_scaler() const { return _fov_scaler; }
     /// These make up for the wider field of view on narrow screens.
     float global_scaler() const { return 2 - _fov_scaler; }
     float ui_scaler() const { return 1 + (1 - _fov_scaler) * 0.5f; }

@@ -178,7 +178,9 @@ Routine IGCEnding::RideThroughCredits(Vec3 top, float creditsDur) {
     TweenRotation(TheRig().camera, {0, 90, 0}, kSwingOutDur).Ease(Ease::InOutQuad);
     TweenLocalPosition(TheRig().object(), TheRig().object().localPosition() + Vec3{10, 5, 10}, kSwingOutDur)
         .Ease(Ease::InOutQuad);
-    TweenFieldOfView(TheCamera().CurCamera(), creditCameraFOV, kSwingOutDur).Ease(Ease::InOutQuad);
+    // Widened on a narrow screen, as the levels' views are, or the swing leaves her disc at the edge.
+    TweenFieldOfView(TheCamera().CurCamera(), creditCameraFOV * TheCamera().fov_scaler(), kSwingOutDur)
+        .Ease(Ease::InOutQuad);
     co_await Seconds(kSwingOutDur);
 
     OnShowCreditBg.Raise();
