@@ -47,6 +47,34 @@ test('Karn on a phone', async (t) => {
     assert.equal(await page.evaluate(() => AL.currentCtx.audioCtx.state), 'running');
   });
 
+  await t.test('while the sound sleeps, it is woken once at a time, and a refusal is taken quietly', async () => {
+    await page.evaluate(async () => {
+      const context = AL.currentCtx.audioCtx;
+      await context.suspend();
+      window.wakes = [];
+      context.resume = () => new Promise((resolve, reject) => window.wakes.push(reject));
+    });
+    const tap = async () => {
+      await phone.touch('touchStart', [[0.5, 0.6]]);
+      await phone.wait(0.05);
+      await phone.touch('touchEnd', []);
+      await phone.wait(0.05);
+    };
+    for (let i = 0; i < 3; ++i) await tap();
+    assert.equal(await page.evaluate(() => wakes.length), 1);
+
+    await page.evaluate(() => wakes[0](new DOMException('not now', 'InvalidStateError')));
+    await tap();
+    assert.equal(await page.evaluate(() => wakes.length), 2);
+
+    await page.evaluate(() => {
+      wakes[1](new DOMException('not now', 'InvalidStateError'));
+      delete AL.currentCtx.audioCtx.resume;
+    });
+    await tap();
+    await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'running');
+  });
+
   await t.test('what the game saved is still there after a reload', async () => {
     await storedProgress();
     await phone.load();

@@ -18,10 +18,17 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // A browser lets sound begin only from within a touch or a click.
-  BrowserWakeSound__deps: ['$AL'],
+  // A browser lets sound begin only from within a touch or a click. It is asked once at a time: a request
+  // that waits (as one does while the page has no sound device) or is refused makes way for the next touch.
+  $BrowserSound: {waking: false},
+  BrowserWakeSound__deps: ['$AL', '$BrowserSound'],
   BrowserWakeSound: function () {
-    if (AL.currentCtx && AL.currentCtx.audioCtx.state !== 'running') AL.currentCtx.audioCtx.resume();
+    var context = AL.currentCtx && AL.currentCtx.audioCtx;
+    if (!context || context.state === 'running' || BrowserSound.waking) return;
+    BrowserSound.waking = true;
+    context.resume().catch(function () {}).then(function () {
+      BrowserSound.waking = false;
+    });
   },
 
   BrowserShowFailure: function (text) {
