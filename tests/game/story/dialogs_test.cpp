@@ -184,6 +184,22 @@ TEST_F(Paper, ATouchThatTheSystemTakesAwayDoesNotPutItAway) {
     Drive("wait 1 \n expect screen album \n tap \n until control true 1");
 }
 
+TEST_F(Paper, AHintUnderItEndsWithTheTapThatPutsItAwayAndNotBefore) {
+    PlayPaper();
+    Drive("approach 8 0 \n until screen album 5");
+    TutorialManager& hints = TutorialManager::Instance();
+    hints.PlayTutorial({.type = TutorialStartType::WalkDown,
+                        .endType = TutorialEndType::TouchHoldForSeconds,
+                        .endSeconds = 0.2f});
+    Drive("wait 3 \n down 0 640 360 \n wait 0.1");
+    Service<Touches>().Cancel(0);
+    Drive("wait 1");
+    EXPECT_TRUE(hints.IsPlaying());
+    Drive("tap \n until control true 1 \n wait 0.5");
+    EXPECT_FALSE(hints.IsPlaying());
+    EXPECT_FALSE(HintShows());
+}
+
 TEST_F(Paper, HidesAHintWhileItIsOpenAndGivesItBackAfter) {
     PlayPaper();
     RequestLongHint();
