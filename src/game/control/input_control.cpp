@@ -76,8 +76,7 @@ void InputControl::Press() {
 }
 
 void InputControl::Release() {
-    // A touch that the system took away still ends a walk or a turn, but nobody meant it as a tap.
-    const bool tap = !touches()[0].cancelled && singleTouchedTimer.milliseconds() <= touchElapse;
+    const bool tap = !touchCancelled() && singleTouchedTimer.milliseconds() <= touchElapse;
     if (tap && checkDouble) {
         doubleTouchedEvent.Raise();
         doubleTouchHoldEvent.Raise(SecondsOn(doubleTouchedTimer));

@@ -55,6 +55,9 @@ public:
     TouchRegion touchRegion() const;
     /// The same, but only in the frame of its press.
     TouchRegion TouchPressed() const;
+    /// In the frame of its release: the first touch ended because the system took it away. What a release
+    /// finishes, such as a walk or a turn, ends as ever; what a release would ask for, nobody asked.
+    bool touchCancelled() const { return touched() && touches()[0].cancelled; }
 
 private:
     void OnCreated() override { RegisterInstance(); }

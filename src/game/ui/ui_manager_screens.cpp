@@ -86,7 +86,7 @@ void UIManager::LoadEndScreen() {
 }
 
 void UIManager::LeaveEndScreen() {
-    if (!_switchRoutineRunning) LoadStartMenu();
+    if (!_switchRoutineRunning && !InputControl::Instance().touchCancelled()) LoadStartMenu();
 }
 
 void UIManager::LoadCreditScreen() {

@@ -1,6 +1,7 @@
 #include "engine/graphics/camera.h"
 #include "control_test.h"
 #include "engine/graphics/renderer.h"
+#include "engine/input/touches.h"
 #include "engine/tween/tween.h"
 #include "game/control/camera/camera_replacement_shader.h"
 #include "game/control/camera/camera_shake.h"
@@ -44,6 +45,16 @@ TEST_F(CameraTest, SnapsToTheNearestSideOrOneOnAfterAFlick) {
         EXPECT_EQ(Rig().NumPlanePassed(false), gesture.count) << gesture.pixels;
         EXPECT_THAT(Rig().CurCameraVector(), IsAt(GameCamera::CurDirectionVector()));
     }
+}
+
+TEST_F(CameraTest, AHalfTurnThatTheSystemTakesAwayStillSnaps) {
+    PlayTiles("[4, 0, 0]");
+    Drive("hold turn left");
+    Service<Touches>().CancelAll();
+    driver->Wait(1);
+    EXPECT_EQ(Status("direction"), "Left");
+    EXPECT_EQ(Rig().NumPlanePassed(false), 1);
+    EXPECT_THAT(Rig().CurCameraVector(), IsAt(GameCamera::CurDirectionVector()));
 }
 
 TEST_F(CameraTest, ADragIsLimitedInEachFrameAndInAll) {

@@ -1,7 +1,11 @@
+#include <set>
+
+#include "engine/canvas/draw_list.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect.h"
 #include "engine/input/touches.h"
 #include "game/core/level/level_loader.h"
+#include "game/core/state_machine.h"
 #include "game/core/utils/canvas.h"
 #include "game/story/dialogs/ghost_dialog_trigger.h"
 #include "game/story/dialogs/ghost_dialog_window.h"
@@ -9,6 +13,7 @@
 #include "game/story/dialogs/paper_dialog_pillar.h"
 #include "game/story/dialogs/paper_dialog_trigger.h"
 #include "game/story/ghosts/statue_ghost.h"
+#include "game/ui/hints/tutorial_manager.h"
 #include "story_test.h"
 
 namespace karn {
@@ -16,6 +21,28 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// A turn hint that ends only long after the test.
+void RequestLongHint() {
+    TutorialManager::Instance().PlayTutorial({.type = TutorialStartType::RotateLeft, .endSeconds = 100});
+}
+
+/// Whether anything of the gesture hints is drawn now: one of their pictures, or their dimming.
+bool HintShows() {
+    const TutorialManager& hints = TutorialManager::Instance();
+    std::set<const Picture*> pictures;
+    for (const Ref<Image>& image : hints.object().GetAllBelow<Image>(true))
+        pictures.insert(image->picture.get());
+    pictures.erase(nullptr);
+    const Color dim = hints.bg->color.WithAlpha(1);
+    const DrawList drawn = DrawList::OfCanvases();
+    for (const DrawList::Quad& quad : drawn.quads()) {
+        const DrawList::Fill& fill = quad.fill;
+        if (fill.picture ? pictures.contains(fill.picture.get()) : fill.color.WithAlpha(1) == dim)
+            return true;
+    }
+    return false;
+}
 
 class GhostDialog : public StoryTest {
 protected:
@@ -71,6 +98,22 @@ TEST_F(GhostDialog, GoesLineByLineOnTapsAndEndsTheChapter) {
     EXPECT_EQ(Window().localScale(), kZero);
     EXPECT_TRUE(TheCamera().cameraEnabled);
     Drive("until level level_03_01 15");
+}
+
+TEST_F(GhostDialog, HidesAHintWhileItSpeaksAndGivesItBackAfter) {
+    PlayDialog();
+    RequestLongHint();
+    Drive("wait 1");
+    ASSERT_TRUE(HintShows());
+    Drive("approach 12 0");
+    AwaitBubble();
+    for (int line = 0; line < 3; ++line) {
+        Drive("wait 1");
+        EXPECT_FALSE(HintShows()) << line;
+        Drive("tap");
+    }
+    Drive("wait 1");
+    EXPECT_TRUE(HintShows());
 }
 
 TEST_F(GhostDialog, RaisesItsExitUnderHer) {
@@ -139,6 +182,45 @@ TEST_F(Paper, ATouchThatTheSystemTakesAwayDoesNotPutItAway) {
     Drive("approach 8 0 \n until screen album 5 \n wait 3 \n down 0 640 360 \n wait 0.1");
     Service<Touches>().Cancel(0);
     Drive("wait 1 \n expect screen album \n tap \n until control true 1");
+}
+
+TEST_F(Paper, AHintUnderItEndsWithTheTapThatPutsItAwayAndNotBefore) {
+    PlayPaper();
+    Drive("approach 8 0 \n until screen album 5");
+    TutorialManager& hints = TutorialManager::Instance();
+    hints.PlayTutorial({.type = TutorialStartType::WalkDown,
+                        .endType = TutorialEndType::TouchHoldForSeconds,
+                        .endSeconds = 0.2f});
+    Drive("wait 3 \n down 0 640 360 \n wait 0.1");
+    Service<Touches>().Cancel(0);
+    Drive("wait 1");
+    EXPECT_TRUE(hints.IsPlaying());
+    Drive("tap \n until control true 1 \n wait 0.5");
+    EXPECT_FALSE(hints.IsPlaying());
+    EXPECT_FALSE(HintShows());
+}
+
+TEST_F(Paper, HidesAHintWhileItIsOpenAndGivesItBackAfter) {
+    PlayPaper();
+    RequestLongHint();
+    Drive("wait 1");
+    ASSERT_TRUE(HintShows());
+    Drive("approach 8 0 \n until screen album 5 \n wait 0.5");
+    EXPECT_FALSE(HintShows()) << "as the album rises";
+    Drive("wait 2.5");
+    EXPECT_FALSE(HintShows());
+    Drive("tap \n until control true 1 \n wait 0.5");
+    EXPECT_TRUE(HintShows());
+}
+
+TEST_F(Paper, LeftOpenByARestartHidesNothingOfTheNextRun) {
+    PlayPaper();
+    Drive("approach 8 0 \n until screen album 5 \n wait 3");
+    StateMachine::Instance().PauseGame();  // as when the player leaves the game
+    Drive("press Restart \n until control true 20");
+    RequestLongHint();
+    Drive("wait 1");
+    EXPECT_TRUE(HintShows());
 }
 
 TEST_F(Paper, ForAMissingPageSavesNothingButGivesControlBack) {

@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas_group.h"
+#include "engine/input/touches.h"
 #include "game/ui/hints/tutorial_manager.h"
 #include "game/ui/hints/tutorial_page_kinds.h"
 #include "ui_test.h"
@@ -60,6 +61,27 @@ TEST_F(Hints, AHoldCountsFromTheNextTouchAndEndsTheHintWhileTheFingerIsStillDown
 
     Drive("down 0 900 500 \n move 0 900 560 \n wait 1");
     EXPECT_EQ(Playing(), Gesture::None);
+}
+
+TEST_F(Hints, FingersThatTheSystemTakesAwayEndNone) {
+    const struct {
+        Gesture type;
+        End end;
+        const char* down;
+        const char* up;
+    } rules[]{{Gesture::WalkDown, End::TouchHoldForSeconds, "down 0 900 500", "up 0"},
+              {Gesture::RotateRight, End::DoubleTouchHoldForSeconds, "down 0 900 500 \n down 1 600 500",
+               "up 0 \n wait 0.1 \n up 1"}};
+    PlayWalkway();
+    for (const auto& rule : rules) {
+        Request(rule.type, rule.end, 5);
+        Drive(Format("{} \n wait 0.1", rule.down));
+        Service<Touches>().CancelAll();
+        driver->Wait(1);
+        EXPECT_EQ(Playing(), rule.type) << rule.down;
+        Drive(Format("{} \n wait 0.1 \n {} \n wait 1", rule.down, rule.up));
+        EXPECT_EQ(Playing(), Gesture::None) << rule.down;
+    }
 }
 
 TEST_F(Hints, ATurnEndsATurnHintWhichThenNoLongerStarts) {

@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas.h"
+#include "engine/input/touches.h"
 #include "game/control/input_control.h"
 #include "game/core/level/level_loader.h"
 #include "game/core/progress/progress_manager.h"
@@ -157,6 +158,19 @@ TEST_F(Menus, TheEndScreenWaitsItsTurnAndOnlyOneTouchLeavesIt) {
         "wait 3 \n tap \n until screen start 2 \n press Start \n until screen settings \n wait 2 \n expect "
         "screen settings");
     Drive("press PlayButton \n until level level_01_01");
+}
+
+TEST_F(Menus, TheEndScreenOutlastsTouchesThatTheSystemTakesAway) {
+    PlayWalkway();
+    LevelManager::Instance().ResetCurLevelData();
+    Ui().LoadEndScreen();
+    Drive("until screen credits 3 \n wait 1");
+    for (const char* held : {"0.1", "1"}) {
+        Drive(Format("down 0 640 360 \n wait {}", held));
+        Service<Touches>().Cancel(0);
+        Drive("wait 2 \n expect screen credits");
+    }
+    Drive("down 0 640 360 \n wait 1 \n up 0 \n until screen start 2");
 }
 
 TEST_F(Menus, HammeringEveryButtonLeavesNoDeadOrDarkScreen) {

@@ -10,6 +10,7 @@
 #include "engine/tween/object_tweens.h"
 #include "game/core/utils/canvas.h"
 #include "game/story/stagecraft.h"
+#include "game/ui/hints/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace karn {
@@ -59,6 +60,7 @@ float GhostDialogWindow::Show(const DialogLine& line, bool popUp, Ref<Object> ob
     _popUpSize = std::abs(line.size);
     if (pops) PopUp();
     UIManager::Instance().DisableEntireUI(false);
+    TutorialManager::Instance().SetCovered(true);
     return pops ? popUpDuration : 0;
 }
 
@@ -117,6 +119,7 @@ void GhostDialogWindow::PopUp() {
 
 void GhostDialogWindow::Close(bool enableUI) {
     TweenScale(object(), kZero, popUpDuration).Ease(Ease::InBack).OnComplete(this, [enableUI] {
+        TutorialManager::Instance().SetCovered(false);
         if (enableUI) UIManager::Instance().LoadPlayModeInst();
     });
 }

@@ -12,6 +12,7 @@
 #include "game/core/progress/progress_manager.h"
 #include "game/core/utils/effects.h"
 #include "game/story/stagecraft.h"
+#include "game/ui/hints/tutorial_manager.h"
 #include "game/ui/screens/collectable_scroll_screen.h"
 #include "game/ui/ui_manager.h"
 
@@ -165,6 +166,7 @@ void PaperDialogTrigger::SlideAlbumIn() {
     UIManager::Instance().LoadCollectableScreenInst();
     Album().FocusScreen(chapterName, false);
     Album().SetContentOnly(true);
+    TutorialManager::Instance().SetCovered(true);
 
     Object& pages = *Album().screen;
     _screenPos = pages.localPosition();
@@ -193,6 +195,7 @@ void PaperDialogTrigger::OnCompleteClose() {
     Album().screen->SetLocalPosition(_screenPos);
     UIManager::Instance().LoadPlayModeInst();
     Album().SetContentOnly(false);
+    TutorialManager::Instance().SetCovered(false);
 }
 
 void PaperDialogData::DescribeSettings(Fields& fields) {

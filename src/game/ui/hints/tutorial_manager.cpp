@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_tweens.h"
 #include "engine/canvas/image.h"
 #include "engine/content/fields.h"
@@ -9,14 +10,30 @@
 #include "game/ui/hints/tutorial_page.h"
 
 namespace karn {
+namespace {
+
+constexpr float kCoverDur = 0.3f;
+
+}  // namespace
 
 void TutorialManager::Describe(Fields& fields) {
     fields("_pages", _pages);
     fields("bg", bg);
 }
 
+void TutorialManager::OnCreated() {
+    RegisterInstance();
+    _cover = object().Get<CanvasGroup>();
+}
+
 void TutorialManager::OnEnabled() {
-    Listen(LevelManager::levelLoadedEvent, &TutorialManager::ExitAll);
+    Listen(LevelManager::levelLoadedEvent, &TutorialManager::OnLevelLoaded);
+}
+
+void TutorialManager::OnLevelLoaded() {
+    ExitAll();
+    // A paper of the old level that was open when it went away never closes.
+    SetCovered(false);
 }
 
 void TutorialManager::PlayTutorial(const TutorialData& tutorial, Ref<Object> target) {
@@ -49,6 +66,11 @@ void TutorialManager::ExitAll() {
 
 bool TutorialManager::IsPlaying() const {
     return std::any_of(_pages.begin(), _pages.end(), [](const auto& page) { return page->IsPlaying(); });
+}
+
+void TutorialManager::SetCovered(bool state) {
+    KillTweens(_cover);
+    TweenAlpha(*_cover, state ? 0 : 1, kCoverDur);
 }
 
 void TutorialManager::SetBg(float alpha, float dur, float delay) {

@@ -64,17 +64,22 @@ void TutorialPage::SetEndType(TutorialEndType endType) {
 void TutorialPage::ConnectSingleTouchHold() {
     Disconnect();
     InputControl::singleTouchHoldEvent.Add(this, &TutorialPage::TouchForSecondsAndExit);
-    InputControl::touchReleasedEvent.Add(this, &TutorialPage::ExitPage);
+    InputControl::touchReleasedEvent.Add(this, &TutorialPage::ExitOnRelease);
 }
 
 void TutorialPage::ConnecDoubleTouchHold() {
     Disconnect();
     InputControl::doubleTouchHoldEvent.Add(this, &TutorialPage::TouchForSecondsAndExit);
-    InputControl::doubleTouchReleasedEvent.Add(this, &TutorialPage::ExitPage);
+    InputControl::doubleTouchReleasedEvent.Add(this, &TutorialPage::ExitOnRelease);
 }
 
 void TutorialPage::TouchForSecondsAndExit(float dur) {
     if (dur >= endSeconds) ExitPage();
+}
+
+void TutorialPage::ExitOnRelease() {
+    // Fingers that the system took away have not shown that the player knows the gesture.
+    if (!InputControl::Instance().touchCancelled()) ExitPage();
 }
 
 void TutorialPage::Disconnect() {
@@ -82,8 +87,8 @@ void TutorialPage::Disconnect() {
     InputControl::touchReleasedEvent.Remove(this, &TutorialPage::ConnecDoubleTouchHold);
     InputControl::singleTouchHoldEvent.Remove(this, &TutorialPage::TouchForSecondsAndExit);
     InputControl::doubleTouchHoldEvent.Remove(this, &TutorialPage::TouchForSecondsAndExit);
-    InputControl::touchReleasedEvent.Remove(this, &TutorialPage::ExitPage);
-    InputControl::doubleTouchReleasedEvent.Remove(this, &TutorialPage::ExitPage);
+    InputControl::touchReleasedEvent.Remove(this, &TutorialPage::ExitOnRelease);
+    InputControl::doubleTouchReleasedEvent.Remove(this, &TutorialPage::ExitOnRelease);
 }
 
 }  // namespace karn

@@ -37,6 +37,7 @@ private:
     void ConnectSingleTouchHold();
     void ConnecDoubleTouchHold();
     void TouchForSecondsAndExit(float dur);
+    void ExitOnRelease();
     void Disconnect();
 };
 
