@@ -1,11 +1,15 @@
 #include <algorithm>
 
+#include "engine/canvas/draw_list.h"
+#include "engine/canvas/graphic.h"
 #include "engine/graphics/camera.h"
 #include "engine/tween/object_tweens.h"
 #include "game/machines/lifts/elevator_floor_collider.h"
 #include "game/story/ending/game_camera_anim.h"
 #include "game/story/god/god_tree_movement.h"
 #include "game/story/scenery/trees.h"
+#include "game/ui/screens/credit_screen.h"
+#include "game/ui/ui_manager.h"
 #include "story_test.h"
 
 namespace karn {
@@ -304,6 +308,66 @@ TEST_F(Scenes, TheCreditsRideKeepsHerWellInFromTheEdgeOfANarrowScreen) {
     const Camera& lens = GameCamera::Instance().CurCamera();
     EXPECT_GT(lens.WorldToViewport(TheGirl().object().position()).x, 0.18f)
         << "her disc reaches a tenth of it further";
+}
+
+/// Where the meshes below `object` show through the lens, in screen pixels.
+Area OnScreen(Object& object, const Camera& lens) {
+    std::vector<ModelRenderer::Part> parts;
+    for (const Ref<ModelRenderer>& model : object.GetAllBelow<ModelRenderer>()) {
+        if (model->IsLive()) model->ListParts(parts);
+    }
+    const Vec2 screen = ScreenSize();
+    Area area{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (const ModelRenderer::Part& part : parts) {
+        const Affine pose = part.joint->localToWorld();
+        for (const Vertex& vertex : part.mesh->geometry().vertices) {
+            const Vec2 at = lens.WorldToViewport(pose.Point(vertex.position)).xy() * screen;
+            area.min = {std::min(area.min.x, at.x), std::min(area.min.y, at.y)};
+            area.max = {std::max(area.max.x, at.x), std::max(area.max.y, at.y)};
+        }
+    }
+    return area;
+}
+
+/// The boxes of the letters and pictures that the credits draw now.
+std::vector<Area> InkOfCredits() {
+    DrawList ink;
+    for (const Ref<Graphic>& graphic : UIManager::Instance().creditScreen->object().GetAllBelow<Graphic>()) {
+        if (graphic->IsLive()) graphic->Draw(ink, kWhite);
+    }
+    std::vector<Area> boxes;
+    for (const DrawList::Quad& quad : ink.quads()) {
+        Area box{quad.corners[0], quad.corners[0]};
+        for (const Vec2 corner : quad.corners) {
+            box.min = {std::min(box.min.x, corner.x), std::min(box.min.y, corner.y)};
+            box.max = {std::max(box.max.x, corner.x), std::max(box.max.y, corner.y)};
+        }
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+TEST_F(Scenes, TheCreditsKeepClearOfHerRideAtEveryScreenShape) {
+    for (const Vec2 display :
+         {Vec2{1024, 768}, Vec2{1280, 800}, Vec2{1280, 720}, Vec2{2340, 1080}, Vec2{2560, 1080}}) {
+        host.displaySize = display;
+        RestartEngine();
+        PlayLevel("level_06_02");
+        Drive("until screen credits");
+        // Across, from the edge of her platform to the nearest line that passes at her height; less than
+        // nothing where one runs over her.
+        float closest = INFINITY;
+        for (float second = 0; second < UIManager::Instance().creditScreen->duration(); second += 0.5f) {
+            Drive("wait 0.5");
+            const Area her = OnScreen(TheGirl().object(), TheCamera().CurCamera());
+            for (const Area& line : InkOfCredits()) {
+                if (line.max.y < her.min.y || line.min.y > her.max.y) continue;
+                closest = std::min(closest, std::max(line.min.x - her.max.x, her.min.x - line.max.x));
+            }
+        }
+        EXPECT_GT(closest, 20) << display.x << "x" << display.y;
+        EXPECT_LT(closest, ScreenSize().x) << "no line passed her";
+    }
 }
 
 TEST_F(Scenes, TheGodsHandsLetGoAndGripAgainAsSheCrossesHisTriggers) {

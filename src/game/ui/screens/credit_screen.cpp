@@ -8,6 +8,7 @@
 #include "engine/canvas/text.h"
 #include "engine/content/fields.h"
 #include "engine/system/application.h"
+#include "game/control/camera/game_camera.h"
 
 namespace karn {
 namespace {
@@ -36,6 +37,8 @@ void CreditScreen::Describe(Fields& fields) {
 }
 
 void CreditScreen::OnEnabled() {
+    // Smaller on a narrow screen, as the menus are, so that the column leaves room beside it for her ride.
+    target->object().SetLocalScale(Vec3::All(GameCamera::Instance().ui_scaler()));
     Reset();
     StartRoutine(SetupRoutine());
 }
@@ -79,7 +82,8 @@ void CreditScreen::PlayFromSaved() {
 }
 
 void CreditScreen::ScrollFrom(float y) {
-    const float way = (GetAnchorDifference() + 1) * kScreenHeight;
+    // Until its far end has left at the top, at whatever size the list is drawn.
+    const float way = (GetAnchorDifference() * target->object().localScale().y + 1) * kScreenHeight;
     target->SetAnchoredPosition({target->anchoredPosition().x, y});
     TweenAnchoredPositionY(*target, -way, duration() * (way - std::abs(y)) / way)
         .Ease(Ease::Linear)
