@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/content/library.h"
+#include "mix/spectrum.h"
 #include "support/engine_test.h"
 
 namespace karn {
@@ -96,14 +97,37 @@ TEST_F(SpeakersTest, WholeAndStreamedClipsLoopWithoutASeam) {
     }
 }
 
-// A browser resamples each piece of a stream by itself, and would tick at every join.
+// A browser resamples each piece of a stream by itself, and would tick at every join; and one at half the
+// rate would be decoded whole as it opens.
 TEST_F(SpeakersTest, EveryStreamedClipIsStoredAtTheRateOfTheMix) {
     for (const std::string& name : Service<Library>().List(AudioClip::kFolder, AudioClip::kExtension)) {
         const AudioClip& clip = Load<AudioClip>(name);
         if (clip.length() > Channel::kLongestWholeClip) {
-            EXPECT_EQ(Decoder(clip).rate(), kRate) << name;
+            EXPECT_EQ(Decoder(clip).storedRate(), kRate) << name;
         }
     }
+}
+
+// Interpolated plainly on its way to the mix, a step kept at half the rate comes with the mirror image of its
+// band above 11 kHz, a fizz only some 20 dB under the step.
+TEST_F(SpeakersTest, EveryStepKeptAtHalfTheRateReachesTheMixWithoutAMirrorImage) {
+    constexpr double kMirror = kRate / 4.0;  // Hz, about which a doubling mirrors the old band
+    constexpr Band image{11500, 20000};      // Hz, above the dip at the mirror itself
+    const Band mirrored{2 * kMirror - image.high, 2 * kMirror - image.low};
+    constexpr double kMostImage = -30;  // dB against the band that it mirrors
+    int steps = 0;
+    for (const std::string& name : Service<Library>().List(AudioClip::kFolder, AudioClip::kExtension)) {
+        if (!name.starts_with("steps/")) continue;
+        AudioClip& step = Load<AudioClip>(name);
+        ASSERT_EQ(Decoder(step).storedRate(), kRate / 2) << name;
+        source.PlayOneShot(step);
+        const std::vector<double> shares =
+            BandShares({kRate, 1, Hear(step.length() + 0.1f)}, {image, mirrored});
+        const double level = 10 * std::log10(shares[0] / shares[1]);
+        EXPECT_LT(level, kMostImage) << name << ": its mirror image lies only " << -level << " dB under";
+        ++steps;
+    }
+    EXPECT_GE(steps, 30);
 }
 
 TEST_F(SpeakersTest, EveryWayOfFallingSilentIsHeardAndUndone) {

@@ -79,7 +79,7 @@ void Animator::Playback::TakeTransition() {
 
     _leaving = _fadeLeft > 0 ? Playhead{} : _current;
     _leftPose.clear();
-    for (const Channel& channel : _channels) _leftPose.push_back(channel.shown());
+    for (const AnimationChannel& channel : _channels) _leftPose.push_back(channel.shown());
     _fadeLeft = _fadeSeconds = _fresh ? 0 : taken->fade;
     _current = {&_controller.states[taken->to]};
     _settled = false;
@@ -108,8 +108,8 @@ void Animator::Playback::Show() {
     const float leavingTime = _leaving.state ? _leaving.clipTime() : 0;
     const float blend = _fadeLeft > 0 ? Eased(Ease::InOutSine, 1 - _fadeLeft / _fadeSeconds) : 1;
     for (size_t i = 0; i < _channels.size(); ++i) {
-        Channel& channel = _channels[i];
-        Channel::Numbers value = channel.Sample(playing.tracks[i], time);
+        AnimationChannel& channel = _channels[i];
+        AnimationChannel::Numbers value = channel.Sample(playing.tracks[i], time);
         if (blend < 1) {
             value = channel.Blend(
                 _leaving.state ? channel.Sample(_leaving.state->tracks[i], leavingTime) : _leftPose[i], value,

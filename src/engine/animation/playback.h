@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/animation/animation_channel.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
-#include "engine/animation/channel.h"
 
 namespace karn {
 
@@ -45,7 +45,7 @@ private:
     const AnimatorController& _controller;
     Object& _top;
     std::vector<float> _parameters;
-    std::vector<Channel> _channels;  // found at the first pose
+    std::vector<AnimationChannel> _channels;  // found at the first pose
 
     Playhead _current;
     bool _fresh = true;     // nothing has been shown since the restart
@@ -53,7 +53,7 @@ private:
 
     // A fade leaves a state that plays on; one that cuts into another leaves the pose as it stood.
     Playhead _leaving;
-    std::vector<Channel::Numbers> _leftPose;
+    std::vector<AnimationChannel::Numbers> _leftPose;
     float _fadeSeconds = 0;
     float _fadeLeft = 0;
 };

@@ -1,4 +1,4 @@
-#include "engine/animation/channel.h"
+#include "engine/animation/animation_channel.h"
 
 #include "engine/content/fields.h"
 #include "engine/content/object_search.h"
@@ -9,7 +9,7 @@
 namespace karn {
 namespace {
 
-using Numbers = Channel::Numbers;
+using Numbers = AnimationChannel::Numbers;
 
 Numbers Pack(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -32,7 +32,7 @@ bool AsBool(const Numbers& n) {
 
 }  // namespace
 
-Channel::Channel(Object& top, std::string_view name) {
+AnimationChannel::AnimationChannel(Object& top, std::string_view name) {
     const size_t dot = name.find('.');
     _object = dot == 0 ? &top : FindBelow(top, name.substr(0, dot));
     if (_object) _kind = Bind(name.substr(dot + 1));
@@ -40,7 +40,7 @@ Channel::Channel(Object& top, std::string_view name) {
     _shown = _rest;
 }
 
-Channel::Kind Channel::Bind(std::string_view what) {
+AnimationChannel::Kind AnimationChannel::Bind(std::string_view what) {
     const auto found = [this](Kind kind, Numbers rest) {
         _rest = rest;
         return kind;
@@ -61,7 +61,7 @@ Channel::Kind Channel::Bind(std::string_view what) {
     return found(Kind::MaterialNumber, {renderer->material().GetFloat(_property)});
 }
 
-Channel::Kind Channel::BindComponent(std::string_view kindName) {
+AnimationChannel::Kind AnimationChannel::BindComponent(std::string_view kindName) {
     for (const auto& component : _object->components()) {
         if (!_component && Service<Registry>().KindOf(*component).name == kindName) _component = *component;
     }
@@ -82,7 +82,7 @@ Channel::Kind Channel::BindComponent(std::string_view kindName) {
     return Kind::Field;
 }
 
-Numbers Channel::Sample(const AnimationClip::Track* track, float seconds) const {
+Numbers AnimationChannel::Sample(const AnimationClip::Track* track, float seconds) const {
     if (!track) return _rest;
     const Numbers keyed = track->At(seconds);
     switch (_kind) {
@@ -93,14 +93,14 @@ Numbers Channel::Sample(const AnimationClip::Track* track, float seconds) const 
     }
 }
 
-Numbers Channel::Blend(const Numbers& from, Numbers to, float t) const {
+Numbers AnimationChannel::Blend(const Numbers& from, Numbers to, float t) const {
     if (from == to) return to;
     if (_kind == Kind::Rotation) return Pack(Slerp(AsRotation(from), AsRotation(to), t));
     for (size_t i = 0; i < to.size(); ++i) to[i] = Lerp(from[i], to[i], t);
     return to;
 }
 
-void Channel::Show(const Numbers& value) {
+void AnimationChannel::Show(const Numbers& value) {
     if (value == _shown || !_object) return;
     _shown = value;
     switch (_kind) {
@@ -121,7 +121,7 @@ void Channel::Show(const Numbers& value) {
     }
 }
 
-void Channel::WriteField(const Numbers& value) {
+void AnimationChannel::WriteField(const Numbers& value) {
     _field.number = _field.kind == Value::kBool ? Pack(AsBool(value))[0] : value[0];
     for (size_t i = 0; i < _field.items.size(); ++i) _field.items[i].number = value[i];
     Fields::CopyShared([this](Fields& fields) { fields(_property, _field); },

@@ -9,12 +9,12 @@
 namespace karn {
 
 /// What one track's name leads to below one animator, and the value it had when it was found.
-class Channel {
+class AnimationChannel {
 public:
     using Numbers = AnimationClip::Numbers;
 
     /// Logs an error, and then drives nothing, when the name leads nowhere.
-    Channel(Object& top, std::string_view name);
+    AnimationChannel(Object& top, std::string_view name);
 
     /// What `track` makes of it at a time; its rest value when there is no track.
     Numbers Sample(const AnimationClip::Track* track, float seconds) const;
