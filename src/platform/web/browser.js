@@ -18,8 +18,34 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // The browser's OpenAL sets a source's gain at once, and a step in the gain of a playing sound is a tick:
+  // there it glides over a few ms instead, from wherever the last glide had reached.
+  $GlideSourceGains__deps: ['$AL'],
+  $GlideSourceGains__postset: 'GlideSourceGains();',
+  $GlideSourceGains: function () {
+    var glideSeconds = 0.005;
+    var setAtOnce = AL.setSourceParam;
+    AL.setSourceParam = function (funcname, sourceId, param, value) {
+      var source = AL.currentCtx && AL.currentCtx.sources[sourceId];
+      if (param !== 0x100a /* AL_GAIN */ || !source || !(value >= 0)) return setAtOnce.apply(this, arguments);
+      var gain = source.gain.gain;
+      var now = source.context.audioCtx.currentTime;
+      var last = source.glide;
+      var from = last && now < last.end ? last.to - ((last.to - last.from) * (last.end - now)) / glideSeconds : gain.value;
+      gain.cancelScheduledValues(now);
+      if (source.state !== 0x1012 /* AL_PLAYING */) {
+        source.glide = null;
+        gain.value = value;
+        return;
+      }
+      gain.setValueAtTime(from, now);
+      gain.linearRampToValueAtTime(value, now + glideSeconds);
+      source.glide = {from: from, to: value, end: now + glideSeconds};
+    };
+  },
+
   // A browser lets sound begin only from within a touch or a click.
-  BrowserWakeSound__deps: ['$AL'],
+  BrowserWakeSound__deps: ['$AL', '$GlideSourceGains'],
   BrowserWakeSound: function () {
     if (AL.currentCtx && AL.currentCtx.audioCtx.state !== 'running') AL.currentCtx.audioCtx.resume();
   },
