@@ -12,6 +12,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/content/library.h"
 #include "mix/spectrum.h"
+#include "mix/ticks.h"
 #include "support/engine_test.h"
 
 namespace karn {
@@ -128,6 +129,47 @@ TEST_F(SpeakersTest, EveryStepKeptAtHalfTheRateReachesTheMixWithoutAMirrorImage)
         ++steps;
     }
     EXPECT_GE(steps, 30);
+}
+
+// Both loops start in the middle of their waves: one is streamed, one whole.
+TEST_F(SpeakersTest, NothingTicksAsALoopStartsStopsPausesOrChangesClip) {
+    Sound sound = Hear(0.1f);
+    const auto then = [&](const std::function<void()>& change) {
+        change();
+        const Sound more = Hear(0.3f);
+        sound.insert(sound.end(), more.begin(), more.end());
+    };
+    then([&] {
+        source.clip = Load<AudioClip>("ambience/mine");
+        source.Play();
+    });
+    then([&] { source.Pause(); });
+    then([&] { source.Resume(); });
+    then([&] {
+        source.clip = Load<AudioClip>("machine/machine_crystal_idle");
+        source.Play();
+    });
+    then([&] { speakers->SetSuspended(true); });
+    then([&] { speakers->SetSuspended(false); });
+    then([&] { source.Stop(); });
+    then([&] { source.Play(); });
+    ASSERT_GT(Level(sound), 1e-2f);
+    for (const Tick& tick : Ticks({kRate, 1, sound}))
+        ADD_FAILURE() << "a tick of " << tick.step << " at " << tick.seconds << " s, over " << tick.around;
+}
+
+TEST_F(SpeakersTest, AOneShotKeepsItsAttack) {
+    // The step of all that starts furthest from zero, in the steps of its first few ms.
+    AudioClip& step = Load<AudioClip>("steps/tree_3");
+    Decoder decoder(step);
+    const std::vector<int16_t> made = decoder.Read(0.005f, false);
+    Sound expected;
+    for (const int16_t sample : made) expected.push_back(static_cast<float>(sample) / 32768 * 0.5f);
+
+    source.PlayOneShot(step, 0.5f);
+    Sound heard = Hear(1.0f / kFramesPerSecond);
+    heard.resize(static_cast<size_t>(kRate * 0.005f));
+    EXPECT_NEAR(Level(heard) / Level(expected), 1, 0.05f);
 }
 
 TEST_F(SpeakersTest, EveryWayOfFallingSilentIsHeardAndUndone) {

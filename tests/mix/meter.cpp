@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "mix/loudness.h"
+#include "mix/ticks.h"
 
 namespace karn {
 namespace {
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     std::string mix;
     std::string part;
     std::string rest;
-    CLI::App app("Prints the loudness and peaks of a WAV file, as a line of JSON.", "karn-meter");
+    CLI::App app("Prints the loudness, peaks and ticks of a WAV file, as a line of JSON.", "karn-meter");
     app.add_option("FILE", mix, "The whole mix")->required()->check(CLI::ExistingFile);
     CLI::Option* partOption =
         app.add_option("--part", part, "One part of that mix, recorded alone, whose onsets are measured")
@@ -34,9 +35,15 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        const Loudness loudness = Measure(ReadWav(mix));
-        std::printf(R"({"integrated": %.2f, "truePeak": %.2f, "maxSample": %.2f, "clipped": %zu)",
+        const Recording sound = ReadWav(mix);
+        const Loudness loudness = Measure(sound);
+        std::printf(R"({"integrated": %.2f, "truePeak": %.2f, "maxSample": %.2f, "clipped": %zu, "ticks": [)",
                     loudness.integrated, loudness.truePeak, loudness.maxSample, loudness.clipped);
+        const std::vector<Tick> ticks = Ticks(sound);
+        for (size_t i = 0; i < ticks.size(); ++i)
+            std::printf(R"(%s{"at": %.4f, "step": %.4f, "around": %.4f})", i ? ", " : "", ticks[i].seconds,
+                        ticks[i].step, ticks[i].around);
+        std::printf("]");
         if (!part.empty()) {
             const std::vector<double> margins = OnsetMargins(ReadWav(part), ReadWav(rest));
             std::printf(R"(, "onsets": %zu, "marginMedian": %.2f, "marginP90": %.2f)", margins.size(),

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 
 #include "mix/loudness.h"
+#include "mix/ticks.h"
 
 namespace karn {
 namespace {
@@ -24,16 +27,22 @@ std::vector<std::string> Walkthroughs() {
     return levels;
 }
 
+/// What the speakers get while karn-drive plays `script` with `options`; it fails the test when the run does.
+Recording Record(const std::string& name, const std::string& options, const std::string& script) {
+    const std::string file = testing::TempDir() + "/karn-mix-" + name + ".wav";
+    const std::string play = std::string("'") + KARN_DRIVE + "' --lazy --quiet " + options + " --record '" +
+                             file + "' '" + script + "'";
+    EXPECT_EQ(std::system(play.c_str()), 0) << play;
+    Recording mix = ReadWav(file);
+    std::filesystem::remove(file);
+    return mix;
+}
+
 class MixTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(MixTest, TheWalkthroughSoundsAtTheTargetLoudnessWithoutClipping) {
     const std::string level = GetParam();
-    const std::string file = testing::TempDir() + "/karn-mix-" + level + ".wav";
-    const std::string play = std::string("'") + KARN_DRIVE + "' --lazy --quiet --level " + level +
-                             " --record '" + file + "' '" + KARN_WALKTHROUGHS + "/" + level + ".walk'";
-    ASSERT_EQ(std::system(play.c_str()), 0) << play;
-    const Recording mix = ReadWav(file);
-    std::filesystem::remove(file);
+    const Recording mix = Record(level, "--level " + level, KARN_WALKTHROUGHS "/" + level + ".walk");
     ASSERT_GT(mix.seconds(), 10);
 
     const Loudness loudness = Measure(mix);
@@ -45,6 +54,66 @@ TEST_P(MixTest, TheWalkthroughSoundsAtTheTargetLoudnessWithoutClipping) {
 
 INSTANTIATE_TEST_SUITE_P(Walkthrough, MixTest, testing::ValuesIn(Walkthroughs()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+/// Some way through the game, from a level's arrival or from the first start.
+struct Passage {
+    std::string name;
+    std::string level;   // none: from the start menu
+    std::string script;  // that includes walkthroughs
+};
+
+void PrintTo(const Passage& passage, std::ostream* out) {
+    *out << passage.name;
+}
+
+// At a level change the ambience changes clip and the music may start; the first passage also holds the game
+// in its menu, and switches the sound off and on there.
+const Passage kPassages[]{
+    {"FromTheStartIntoTheSecondChapter", "", R"(until screen start
+press Start
+press PlayButton
+until level level_01_01
+include level_01_01.walk
+until control true
+wait 1
+press Pause
+until screen settings
+wait 1
+press SoundOn
+wait 1
+press SoundOff
+wait 1
+press PlayButton
+until screen play
+wait 2
+)"},
+    {"IntoTheSecondAndThirdLevelsOfTheThirdChapter", "level_03_01", R"(include level_03_01.walk
+include level_03_02.walk
+wait 2
+)"},
+    {"IntoTheLastLevelOfTheThirdChapter", "level_03_04", "include level_03_04.walk\nwait 2\n"},
+    {"IntoTheLastLevelOfTheFourthChapter", "level_04_04", "include level_04_04.walk\nwait 2\n"},
+};
+
+class TickTest : public testing::TestWithParam<Passage> {};
+
+TEST_P(TickTest, NothingTicksAsSoundsStartStopPauseOrChangeClip) {
+    const Passage& passage = GetParam();
+    const std::string script = testing::TempDir() + "/karn-ticks-" + passage.name + ".walk";
+    std::ofstream(script) << std::regex_replace(passage.script, std::regex("include "),
+                                                "include " KARN_WALKTHROUGHS "/");
+    const Recording mix =
+        Record(passage.name, passage.level.empty() ? "" : "--level " + passage.level, script);
+    std::filesystem::remove(script);
+    ASSERT_GT(mix.seconds(), 10);
+    for (const Tick& tick : Ticks(mix)) {
+        ADD_FAILURE() << "a step of " << tick.step << " at " << tick.seconds
+                      << " s, where those about it are " << tick.around << " at the 95th percentile";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Walkthrough, TickTest, testing::ValuesIn(kPassages),
+                         [](const testing::TestParamInfo<Passage>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace karn

@@ -1,6 +1,14 @@
 #include "backend/al/channel.h"
 
+#if __has_include(<AL/alext.h>)
+#include <AL/alext.h>
+#else
+#define AL_LOOP_POINTS_SOFT 0x2015  // the browser's OpenAL knows it, but leaves it out of its headers
+#endif
+
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 
 #include "engine/audio/audio_clip.h"
 
@@ -9,8 +17,10 @@ namespace {
 
 constexpr float kPieceSeconds = 0.25f;
 constexpr int kFirstPieces = 3;
-constexpr int kPiecesAhead = 8;         // enough to play through the frame that builds a level
-constexpr float kGlideSeconds = 0.06f;  // from full gain to silence
+constexpr int kPiecesAhead = 8;          // enough to play through the frame that builds a level
+constexpr float kGlideSeconds = 0.06f;   // from full gain to silence
+constexpr float kAttackSeconds = 0.01f;  // that a start is judged by
+constexpr float kFadeInSeconds = 0.005f;
 
 ALuint NewBuffer(const Decoder& decoder, const std::vector<int16_t>& samples) {
     ALuint buffer = 0;
@@ -20,6 +30,32 @@ ALuint NewBuffer(const Decoder& decoder, const std::vector<int16_t>& samples) {
     return buffer;
 }
 
+/// How many frames to fade in at the start of a sound: a few ms where it is cut out of the middle of its
+/// wave, and so starts further from zero than any step that follows; none for an attack, which rises in
+/// steps as large as its first and is kept as it was made.
+size_t FramesToFadeIn(const std::vector<int16_t>& samples, const Decoder& decoder) {
+    const auto channels = static_cast<size_t>(decoder.channels());
+    const size_t judged =
+        std::min(samples.size() / channels, static_cast<size_t>(kAttackSeconds * decoder.rate()));
+    for (size_t channel = 0; channel < channels && judged > 0; ++channel) {
+        int steepest = 0;
+        for (size_t at = channel + channels; at < judged * channels; at += channels)
+            steepest = std::max(steepest, std::abs(samples[at] - samples[at - channels]));
+        if (std::abs(samples[channel]) > steepest)
+            return std::min(judged, static_cast<size_t>(kFadeInSeconds * decoder.rate()));
+    }
+    return 0;
+}
+
+void FadeIn(std::vector<int16_t>& samples, size_t frames, int channels) {
+    const auto width = static_cast<size_t>(channels);
+    for (size_t frame = 0; frame < std::min(frames, samples.size() / width); ++frame) {
+        const float gain = static_cast<float>(frame) / static_cast<float>(frames);
+        for (size_t i = frame * width; i < (frame + 1) * width; ++i)
+            samples[i] = static_cast<int16_t>(static_cast<float>(samples[i]) * gain);
+    }
+}
+
 }  // namespace
 
 ClipBuffers::~ClipBuffers() {
@@ -27,11 +63,23 @@ ClipBuffers::~ClipBuffers() {
 }
 
 ALuint ClipBuffers::Of(const AudioClip& clip) {
-    if (!_buffers.contains(clip.file())) {
-        Decoder decoder(clip);
-        _buffers[clip.file()] = NewBuffer(decoder, decoder.Read(clip.length() + kPieceSeconds, false));
+    if (_buffers.contains(clip.file())) return _buffers[clip.file()];
+    Decoder decoder(clip);
+    std::vector<int16_t> samples = decoder.Read(clip.length() + kPieceSeconds, false);
+    const auto frames = static_cast<ALint>(samples.size() / static_cast<size_t>(decoder.channels()));
+    const size_t faded = FramesToFadeIn(samples, decoder);
+    // A loop must not come round to the faded head: the head as it was made follows the end once more, and
+    // the loop returns to just after it.
+    const std::vector<int16_t> head(samples.begin(),
+                                    samples.begin() + static_cast<ptrdiff_t>(faded) * decoder.channels());
+    FadeIn(samples, faded, decoder.channels());
+    samples.insert(samples.end(), head.begin(), head.end());
+    const ALuint buffer = NewBuffer(decoder, samples);
+    if (faded) {
+        const std::array<ALint, 2> loop{static_cast<ALint>(faded), frames + static_cast<ALint>(faded)};
+        alBufferiv(buffer, AL_LOOP_POINTS_SOFT, loop.data());
     }
-    return _buffers[clip.file()];
+    return _buffers[clip.file()] = buffer;
 }
 
 Channel::Channel(const AudioClip& clip, ClipBuffers& buffers, float gain) : _gain(gain) {
@@ -42,7 +90,14 @@ Channel::Channel(const AudioClip& clip, ClipBuffers& buffers, float gain) : _gai
         whole = buffers.Of(clip);
     }
     alGenSources(1, &_source);
-    if (_source && whole) alSourcei(_source, AL_BUFFER, static_cast<ALint>(whole));
+    if (!_source) return;
+    if (whole) alSourcei(_source, AL_BUFFER, static_cast<ALint>(whole));
+    if (_stream) {
+        // Shorter than the clip, so the stream never comes round to its faded head.
+        std::vector<int16_t> head = _stream->Read(kPieceSeconds, false);
+        FadeIn(head, FramesToFadeIn(head, *_stream), _stream->channels());
+        Queue(head);
+    }
 }
 
 Channel::~Channel() {
@@ -60,30 +115,40 @@ ALint Channel::Ask(ALenum what) const {
     return answer;
 }
 
-void Channel::Hold() const {
-    if (sounding()) alSourcePause(_source);
+void Channel::Silence() {
+    if (!_source) return;
+    _gain = 0;
+    alSourcef(_source, AL_GAIN, 0);
 }
 
 void Channel::Follow(Order order, float seconds) {
     if (!_source) return;
-    if (!order.running && (_gain == 0 || !sounding())) return Hold();
-
-    const float step = seconds / kGlideSeconds;
-    _gain = std::clamp(order.running ? order.gain : 0, _gain - step, _gain + step);
-    alSourcef(_source, AL_GAIN, _gain);
-
     // Asked first: a stream that runs dry in the middle of this call must not replay what it has played.
     const ALint state = Ask(AL_SOURCE_STATE);
+    const bool playing = state == AL_PLAYING;
+    if (!order.running && (_gain == 0 || !playing)) {
+        if (playing) alSourcePause(_source);
+        return;
+    }
+
+    if (playing || state == AL_INITIAL) {
+        const float step = seconds / kGlideSeconds;
+        _gain = std::clamp(order.running ? order.gain : 0, _gain - step, _gain + step);
+    } else {
+        _gain = 0;  // held in the middle of its wave, it comes back from silence
+    }
+    alSourcef(_source, AL_GAIN, _gain);
+
     if (_stream) {
         DropPlayedPieces();
         const int missing = kPiecesAhead - Ask(AL_BUFFERS_QUEUED);
-        for (int i = std::min(missing, state == AL_PLAYING ? 1 : kFirstPieces); i > 0; --i)
-            QueuePiece(order.loop);
+        for (int i = std::min(missing, playing ? 1 : kFirstPieces); i > 0; --i)
+            Queue(_stream->Read(kPieceSeconds, order.loop));
     } else if (order.loop != (Ask(AL_LOOPING) == AL_TRUE)) {
         alSourcei(_source, AL_LOOPING, order.loop);
     }
     const bool finished = state == AL_STOPPED && (!_stream || Ask(AL_BUFFERS_QUEUED) == 0);
-    if (state != AL_PLAYING && !finished) alSourcePlay(_source);
+    if (!playing && !finished) alSourcePlay(_source);
 }
 
 void Channel::DropPlayedPieces() const {
@@ -94,8 +159,7 @@ void Channel::DropPlayedPieces() const {
     }
 }
 
-void Channel::QueuePiece(bool loop) {
-    const std::vector<int16_t> samples = _stream->Read(kPieceSeconds, loop);
+void Channel::Queue(const std::vector<int16_t>& samples) {
     if (samples.empty()) return;
     const ALuint buffer = NewBuffer(*_stream, samples);
     alSourceQueueBuffers(_source, 1, &buffer);

@@ -37,22 +37,25 @@ public:
     /// Seconds: a longer clip is streamed, a piece at a time.
     static constexpr float kLongestWholeClip = 4;
 
-    /// It starts at `gain` at once, so that the clip keeps its attack.
+    /// It starts at `gain` at once, so that the clip keeps its attack. A clip that starts in the middle of
+    /// its wave fades in over its first few ms instead, as it would otherwise tick.
     Channel(const AudioClip& clip, ClipBuffers& buffers, float gain);
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
     ~Channel();
 
-    /// Call every frame. The gain glides, and reaches zero before the sound is held, so nothing clicks.
+    /// Call every frame. The gain glides, and reaches zero before the sound is held; a held sound comes back
+    /// from zero. The device smooths each change of gain over its next few ms, so nothing ticks.
     void Follow(Order order, float seconds);
-    /// Holds the sound at once, until the next `Follow`.
-    void Hold() const;
+    /// Silences the sound within the device's next few ms, for when no frames follow: it plays on unheard
+    /// until the next `Follow` glides it back.
+    void Silence();
     bool sounding() const { return Ask(AL_SOURCE_STATE) == AL_PLAYING; }
 
 private:
     ALint Ask(ALenum what) const;
     void DropPlayedPieces() const;
-    void QueuePiece(bool loop);
+    void Queue(const std::vector<int16_t>& samples);
 
     std::optional<Decoder> _stream;
     ALuint _source = 0;  // 0 when the device has no more to give

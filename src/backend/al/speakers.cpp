@@ -120,8 +120,8 @@ void Speakers::Update() {
 void Speakers::SetSuspended(bool suspended) {
     if (!_state) return;
     _state->suspended = suspended;
-    for (const auto& [id, mirror] : _state->mirrors) {
-        if (suspended && mirror.channel) mirror.channel->Hold();
+    for (auto& [id, mirror] : _state->mirrors) {
+        if (suspended && mirror.channel) mirror.channel->Silence();
     }
 }
 

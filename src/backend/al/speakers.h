@@ -27,7 +27,7 @@ public:
     /// Call after every frame of the engine.
     void Update();
 
-    /// Holds every sound, for as long as the application is hidden and runs no frames.
+    /// Silences every sound, for as long as the application is hidden and runs no frames.
     void SetSuspended(bool suspended);
 
     /// Sounds only the voices whose clip passes: for hearing one part of the mix.

@@ -18,10 +18,37 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // The browser's OpenAL sets a source's gain at once, and a step in the gain of a playing sound is a tick:
+  // there it glides over a few ms instead, from wherever the last glide had reached.
+  $GlideSourceGains__deps: ['$AL'],
+  $GlideSourceGains__postset: 'GlideSourceGains();',
+  $GlideSourceGains: function () {
+    var glideSeconds = 0.005;
+    var setAtOnce = AL.setSourceParam;
+    AL.setSourceParam = function (funcname, sourceId, param, value) {
+      var source = AL.currentCtx && AL.currentCtx.sources[sourceId];
+      if (param !== 0x100a /* AL_GAIN */ || !source || !(value >= 0)) return setAtOnce.apply(this, arguments);
+      var gain = source.gain.gain;
+      var now = source.context.audioCtx.currentTime;
+      var last = source.glide;
+      var from = last && now < last.end ? last.to - ((last.to - last.from) * (last.end - now)) / glideSeconds : gain.value;
+      gain.cancelScheduledValues(now);
+      if (source.state !== 0x1012 /* AL_PLAYING */) {
+        source.glide = null;
+        gain.value = value;
+        return;
+      }
+      gain.setValueAtTime(from, now);
+      gain.linearRampToValueAtTime(value, now + glideSeconds);
+      source.glide = {from: from, to: value, end: now + glideSeconds};
+    };
+  },
+
   // A browser lets sound begin only from within a touch or a click. It is asked once at a time: a request
   // that waits (as one does while the page has no sound device) or is refused makes way for the next touch.
   $BrowserSound: {waking: false},
-  BrowserWakeSound__deps: ['$AL', '$BrowserSound'],
+  // Its dependence on the glide is what brings that into the build.
+  BrowserWakeSound__deps: ['$AL', '$BrowserSound', '$GlideSourceGains'],
   BrowserWakeSound: function () {
     var context = AL.currentCtx && AL.currentCtx.audioCtx;
     if (!context || context.state === 'running' || BrowserSound.waking) return;
