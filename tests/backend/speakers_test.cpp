@@ -153,6 +153,13 @@ TEST_F(SpeakersTest, NothingTicksAsALoopStartsStopsPausesOrChangesClip) {
     then([&] { speakers->SetSuspended(false); });
     then([&] { source.Stop(); });
     then([&] { source.Play(); });
+    then([&] { source.Stop(); });
+    // A one-shot that also starts in the middle of its wave, but falls silent before its end.
+    then([&] { source.PlayOneShot(Load<AudioClip>("elements/lab_bubbles")); });
+    then([] {});
+    then([] {});
+    then([] {});
+    then([] {});
     ASSERT_GT(Level(sound), 1e-2f);
     for (const Tick& tick : Ticks({kRate, 1, sound}))
         ADD_FAILURE() << "a tick of " << tick.step << " at " << tick.seconds << " s, over " << tick.around;

@@ -47,6 +47,19 @@ size_t FramesToFadeIn(const std::vector<int16_t>& samples, const Decoder& decode
     return 0;
 }
 
+/// A loop's end runs on into its start, which lies far from zero wherever it is faded in; a one-shot's falls
+/// silent first.
+bool RunsRound(const std::vector<int16_t>& samples, int channels) {
+    const auto width = static_cast<size_t>(channels);
+    int start = 0;
+    int jump = 0;
+    for (size_t channel = 0; channel < width && samples.size() >= width; ++channel) {
+        start = std::max(start, std::abs(samples[channel]));
+        jump = std::max(jump, std::abs(samples[samples.size() - width + channel] - samples[channel]));
+    }
+    return 2 * jump < start;
+}
+
 void FadeIn(std::vector<int16_t>& samples, size_t frames, int channels) {
     const auto width = static_cast<size_t>(channels);
     for (size_t frame = 0; frame < std::min(frames, samples.size() / width); ++frame) {
@@ -68,14 +81,15 @@ ALuint ClipBuffers::Of(const AudioClip& clip) {
     std::vector<int16_t> samples = decoder.Read(clip.length() + kPieceSeconds, false);
     const auto frames = static_cast<ALint>(samples.size() / static_cast<size_t>(decoder.channels()));
     const size_t faded = FramesToFadeIn(samples, decoder);
-    // A loop must not come round to the faded head: the head as it was made follows the end once more, and
-    // the loop returns to just after it.
-    const std::vector<int16_t> head(samples.begin(),
-                                    samples.begin() + static_cast<ptrdiff_t>(faded) * decoder.channels());
+    // A loop must not come round to its faded head: the head as it was made follows the end once more, and
+    // the loop returns to just after it. A one-shot that falls silent ends there, with nothing after it.
+    const bool round = faded && RunsRound(samples, decoder.channels());
+    const std::vector<int16_t> head(
+        samples.begin(), samples.begin() + static_cast<ptrdiff_t>(round ? faded : 0) * decoder.channels());
     FadeIn(samples, faded, decoder.channels());
     samples.insert(samples.end(), head.begin(), head.end());
     const ALuint buffer = NewBuffer(decoder, samples);
-    if (faded) {
+    if (round) {
         const std::array<ALint, 2> loop{static_cast<ALint>(faded), frames + static_cast<ALint>(faded)};
         alBufferiv(buffer, AL_LOOP_POINTS_SOFT, loop.data());
     }
