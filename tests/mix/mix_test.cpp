@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "mix/loudness.h"
 #include "mix/ticks.h"
@@ -100,8 +99,14 @@ class TickTest : public testing::TestWithParam<Passage> {};
 TEST_P(TickTest, NothingTicksAsSoundsStartStopPauseOrChangeClip) {
     const Passage& passage = GetParam();
     const std::string script = testing::TempDir() + "/karn-ticks-" + passage.name + ".walk";
-    std::ofstream(script) << std::regex_replace(passage.script, std::regex("include "),
-                                                "include " KARN_WALKTHROUGHS "/");
+    const std::string include = "include ";
+    const std::string folder = KARN_WALKTHROUGHS "/";
+    std::string text = passage.script;
+    for (size_t at = text.find(include); at != std::string::npos; at = text.find(include, at)) {
+        at += include.size();
+        text.insert(at, folder);
+    }
+    std::ofstream(script) << text;
     const Recording mix =
         Record(passage.name, passage.level.empty() ? "" : "--level " + passage.level, script);
     std::filesystem::remove(script);
