@@ -48,30 +48,36 @@ NOISE_STRETCH = 1  # seconds of noise that a voice skips for each step of its @ 
 # are stored. Music plays at full volume and every other sound at 0.4, 8 dB under what is stored, so the others
 # are set by how far under the music they are heard. The beds lie 12 dB under it. A step, a machine or a click
 # is short and sharp: it measures several dB under the music over its length, yet at its onset it comes within
-# a few dB of the music, and it meets the peak that clips keep under. A clip's recipe may move it a few dB.
+# a few dB of the music, and it meets the peak that clips keep under. The story's beats are events, and lie
+# within a few dB of the music over their whole length. A clip's recipe may move it a few dB.
 MUSIC = -17.5
 EFFECTS_VOLUME = -8  # dB: 0.4
 UNDER_THE_MUSIC = {  # dB, as heard
     "ambience": 12,
     "elements": 9,
     "env": 10,
-    "dirt": 9,
+    "dirt": 2,
     "steps": 13,
     "player": 8,
     "machine": 7,
     "elevator": 9,
     "ui": 7,
-    "story": 7,
-    "god": 9,
+    "story": 4,
+    "god": 1,
 }
 LOUDNESS = {"music": MUSIC} | {kind: MUSIC - under - EFFECTS_VOLUME for kind, under in UNDER_THE_MUSIC.items()}
 # dBTP that no clip passes once encoded. Music keeps more room, for the effects that sound over it, so that the
 # mix keeps under -1 dBTP.
 TRUE_PEAK = -1.5
 MUSIC_TRUE_PEAK = -4
-# The mix's loudness rests on the music, so a track whose peaks would hold it under its loudness has them
-# limited instead, by up to this many dB; an effect is only held back.
-MOST_LIMITING = 4
+# A clip whose peaks would hold it under its loudness has them limited instead where its category allows it: by
+# up to so many dB, the limiter letting go of each peak over so many ms. Any other clip is only held back. The
+# mix's loudness rests on the music; and a story beat (the god, a collapse, the dirt of a tremor) is an event
+# that must carry over it, though its drum or its crash would keep it quiet. A beat is short, and lets go sooner:
+# its body then stays as loud as its hit allows.
+LIMITING = {"music": (4, 100), "story": (10, 20), "god": (10, 20), "dirt": (10, 20)}  # dB, ms
+LIMITER_TRIES = 3
+CLOSE_ENOUGH = 0.5  # dB under its loudness at which a limited clip is left as it is
 ENCODING_MARGIN = 1.5  # dB by which encoding may sharpen a peak
 FLOATS = ["-e", "floating-point", "-b", "32"]
 CHOICE = re.compile(r"\{([^}]*)\}")
@@ -229,15 +235,15 @@ def measure(wav):
     return loudness, peak
 
 
-def limit(wav, limited, gain, ceiling, clip):
-    """Raises a clip by `gain` dB with its peaks kept under `ceiling`. A loop is limited as it plays, going
-    round: of three turns, the middle one is kept, so that its seam stays whole."""
+def limit(wav, limited, gain, ceiling, clip, release):
+    """Raises a clip by `gain` dB with its peaks kept under `ceiling`, letting go of each over `release` ms. A loop
+    is limited as it plays, going round: of three turns, the middle one is kept, so that its seam stays whole."""
     period = round(clip.length * clip.rate)
     turns = ["-stream_loop", 2] if clip.loops else []
     middle = f",atrim=start_sample={period}:end_sample={2 * period}" if clip.loops else ""
     limiter = (f"alimiter=level_in={10 ** (gain / 20):.4f}:limit={10 ** ((ceiling - ENCODING_MARGIN) / 20):.4f}"
-               f":attack=5:release=100:level=0:latency=1{middle}")
-    run("ffmpeg", "-nostdin", "-v", "error", *turns, "-i", wav, "-af", limiter, "-c:a", "pcm_f32le", limited)
+               f":attack=5:release={release}:level=0:latency=1{middle}")
+    run("ffmpeg", "-nostdin", "-y", "-v", "error", *turns, "-i", wav, "-af", limiter, "-c:a", "pcm_f32le", limited)
 
 
 def wrap_round(samples, period):
@@ -278,11 +284,21 @@ def bake(clip, voices, work):
     # a peak, so the peak is measured again on what was encoded.
     loudness, peak = measure(unlevelled)
     ceiling = MUSIC_TRUE_PEAK if clip.category == "music" else TRUE_PEAK
-    if clip.category == "music" and clip.loudness - loudness > ceiling - ENCODING_MARGIN - peak:
+    most, release = LIMITING.get(clip.category, (0, 0))
+    if most and clip.loudness - loudness > ceiling - ENCODING_MARGIN - peak:
+        # What the limiter takes off the peaks it takes off the body too, and encoding sharpens the flattened
+        # peaks again; so it is driven harder by as much as the clip would still fall short, as far as the
+        # category allows.
         limited = work / "limited.wav"
-        limit(unlevelled, limited, min(clip.loudness - loudness, ceiling - peak + MOST_LIMITING), ceiling, clip)
-        unlevelled = limited
-        loudness, peak = measure(unlevelled)
+        drive, most_drive = clip.loudness - loudness, ceiling - peak + most
+        for _ in range(LIMITER_TRIES):
+            limit(unlevelled, limited, min(drive, most_drive), ceiling, clip, release)
+            limited_loudness, limited_peak = measure(limited)
+            short = clip.loudness - limited_loudness - (ceiling - ENCODING_MARGIN - limited_peak)
+            if short < CLOSE_ENOUGH or drive >= most_drive:
+                break
+            drive += short
+        unlevelled, loudness, peak = limited, limited_loudness, limited_peak
     gain = min(clip.loudness - loudness, ceiling - peak)
     ogg = BAKED / f"{clip.name}.ogg"
     ogg.parent.mkdir(parents=True, exist_ok=True)

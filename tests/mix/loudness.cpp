@@ -25,6 +25,11 @@ constexpr double kOnsetRise = 10;
 constexpr double kOnsetFloor = 1e-7;  // mean square, -70 dB: what is quieter starts nothing
 constexpr int kOnsetHopsMeasured = 5;
 
+constexpr double kBeatHopSeconds = 0.1;
+constexpr int kBeatLongestPause = 10;       // hops
+constexpr double kBeatRange = 20;           // dB under a beat's loudest hop, where its tail begins
+constexpr double kBeatFloor = kOnsetFloor;  // what is quieter is silence
+
 double Decibels(double power) {
     return 10 * std::log10(std::max(power, 1e-30));
 }
@@ -224,6 +229,42 @@ std::vector<double> OnsetMargins(const Recording& part, const Recording& rest) {
         i += kOnsetHopsBefore - 1;  // the onset's own sound does not start another
     }
     return margins;
+}
+
+std::vector<Beat> Beats(const Recording& part, const Recording& other) {
+    if (part.rate != other.rate || part.channels != other.channels)
+        throw std::runtime_error("the two parts of a mix must have one format");
+    const auto hop = static_cast<size_t>(std::lround(kBeatHopSeconds * part.rate));
+    const std::vector<double> parts = WeightedPowers(part, hop);
+    const std::vector<double> others = WeightedPowers(other, hop);
+    const size_t end = std::min(parts.size(), others.size());
+
+    std::vector<Beat> beats;
+    for (size_t first = 0; first < end; ++first) {
+        if (parts[first] < kBeatFloor) continue;
+        size_t last = first;  // its last sounding hop
+        for (size_t i = first; i < end && i <= last + kBeatLongestPause; ++i)
+            if (parts[i] >= kBeatFloor) last = i;
+        const double loudest = *std::max_element(parts.begin() + static_cast<std::ptrdiff_t>(first),
+                                                 parts.begin() + static_cast<std::ptrdiff_t>(last + 1));
+        double partSum = 0;
+        double otherSum = 0;
+        size_t loud = 0;
+        size_t loudEnd = first;
+        for (size_t i = first; i <= last; ++i) {
+            if (Decibels(parts[i]) < Decibels(loudest) - kBeatRange) continue;
+            partSum += parts[i];
+            otherSum += others[i];
+            ++loud;
+            loudEnd = i + 1;
+        }
+        if (otherSum >= kBeatFloor * static_cast<double>(loud))
+            beats.push_back({.start = static_cast<double>(first) * kBeatHopSeconds,
+                             .seconds = static_cast<double>(loudEnd - first) * kBeatHopSeconds,
+                             .under = Decibels(otherSum) - Decibels(partSum)});
+        first = last;
+    }
+    return beats;
 }
 
 }  // namespace karn

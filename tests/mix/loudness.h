@@ -42,4 +42,16 @@ double MeanLoudness(const Recording& sound);
 /// follow: the two must be parts of one mix, recorded apart. Negative where the part is the louder.
 std::vector<double> OnsetMargins(const Recording& part, const Recording& rest);
 
+/// One stretch over which a part of the mix sounds, as another part of it sounds over the same stretch.
+struct Beat {
+    double start = 0;    // seconds
+    double seconds = 0;  // from its start to the end of its last loud stretch
+    double under = 0;    // dB by which the part lies under the other, in weighted energy; negative where over
+};
+
+/// The beats of `part` (sounding stretches of it, with pauses under a second inside them) during which
+/// `other` sounds too, each measured over its loud stretches, those within 20 dB of its loudest tenth of a
+/// second. The two must be parts of one mix, recorded apart.
+std::vector<Beat> Beats(const Recording& part, const Recording& other);
+
 }  // namespace karn

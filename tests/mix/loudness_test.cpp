@@ -129,6 +129,35 @@ TEST(LoudnessTest, OnsetMarginsMeasureEachStepAgainstTheRest) {
     EXPECT_THROW(OnsetMargins(steps, Tones(48000, 2, {Tone{}})), std::runtime_error);
 }
 
+TEST(LoudnessTest, BeatsAreMeasuredOverTheirLoudStretchesWhileTheOtherSounds) {
+    constexpr int kRate = 44100;
+    constexpr double kSilent = -200;
+    const Recording part = Tones(kRate, 2,
+                                 {
+                                     Tone{.seconds = 1, .level = kSilent},    // silence
+                                     Tone{.seconds = 1, .level = -26},        // a beat from 1 s
+                                     Tone{.seconds = 0.5, .level = kSilent},  // a pause within it
+                                     Tone{.seconds = 1, .level = -26},        // more of it
+                                     Tone{.seconds = 1, .level = -50},        // its tail, left out
+                                     Tone{.seconds = 1.5, .level = kSilent},  // a pause that ends it
+                                     Tone{.seconds = 1, .level = -30},        // the next beat, from 6 s
+                                     Tone{.seconds = 2, .level = kSilent},    // silence
+                                     Tone{.seconds = 1, .level = -30},        // after the music has stopped
+                                 });
+    const Recording music =
+        Tones(kRate, 2, {Tone{.seconds = 8.5, .level = -20}, Tone{.seconds = 1.5, .level = kSilent}});
+    const std::vector<Beat> beats = Beats(part, music);
+    ASSERT_EQ(beats.size(), 2U);
+    const Beat expected[]{{.start = 1, .seconds = 2.5, .under = 6}, {.start = 6, .seconds = 1, .under = 10}};
+    for (size_t i = 0; i < beats.size(); ++i) {
+        EXPECT_NEAR(beats[i].start, expected[i].start, 0.01) << i;
+        EXPECT_NEAR(beats[i].seconds, expected[i].seconds, 0.01) << i;
+        EXPECT_NEAR(beats[i].under, expected[i].under, 0.2) << i;
+    }
+
+    EXPECT_THROW(Beats(part, Tones(48000, 2, {Tone{}})), std::runtime_error);
+}
+
 TEST(SpectrumTest, BandShareFindsEachToneInItsBand) {
     const Recording two =
         Tones(44100, 2, {Tone{.seconds = 1, .frequency = 1000}, Tone{.seconds = 1, .frequency = 5000}});

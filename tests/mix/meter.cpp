@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     std::string mix;
     std::string part;
     std::string rest;
+    std::string beats;
+    std::string over;
     CLI::App app("Prints the loudness, peaks and ticks of a WAV file, as a line of JSON.", "karn-meter");
     app.add_option("FILE", mix, "The whole mix")->required()->check(CLI::ExistingFile);
     CLI::Option* partOption =
@@ -32,6 +34,13 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile)
         ->needs(partOption);
     partOption->needs("--rest");
+    CLI::Option* beatsOption =
+        app.add_option("--beats", beats, "Another part of the mix, recorded alone, whose beats are measured")
+            ->check(CLI::ExistingFile);
+    app.add_option("--over", over, "The part that the beats are measured against, such as the music")
+        ->check(CLI::ExistingFile)
+        ->needs(beatsOption);
+    beatsOption->needs("--over");
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -48,6 +57,12 @@ int main(int argc, char** argv) {
             const std::vector<double> margins = OnsetMargins(ReadWav(part), ReadWav(rest));
             std::printf(R"(, "onsets": %zu, "marginMedian": %.2f, "marginP90": %.2f)", margins.size(),
                         Percentile(margins, 50), Percentile(margins, 90));
+        }
+        if (!beats.empty()) {
+            std::vector<double> unders;
+            for (const Beat& beat : Beats(ReadWav(beats), ReadWav(over))) unders.push_back(beat.under);
+            std::printf(R"(, "beats": %zu)", unders.size());
+            if (!unders.empty()) std::printf(R"(, "beatsUnderMedian": %.2f)", Percentile(unders, 50));
         }
         std::printf("}\n");
     } catch (const std::exception& error) {

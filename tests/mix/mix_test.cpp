@@ -27,7 +27,10 @@ std::vector<std::string> Walkthroughs() {
 }
 
 /// What the speakers get while karn-drive plays `script` with `options`; it fails the test when the run does.
-Recording Record(const std::string& name, const std::string& options, const std::string& script) {
+Recording Record(const std::string& options, const std::string& script) {
+    // Named after the test, as tests of one level may run side by side.
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
     const std::string file = testing::TempDir() + "/karn-mix-" + name + ".wav";
     const std::string play = std::string("'") + KARN_DRIVE + "' --lazy --quiet " + options + " --record '" +
                              file + "' '" + script + "'";
@@ -37,11 +40,15 @@ Recording Record(const std::string& name, const std::string& options, const std:
     return mix;
 }
 
+/// The level's walkthrough as the speakers get it; `options` may pick the kinds of sound recorded.
+Recording Played(const std::string& level, const std::string& options = "") {
+    return Record("--level " + level + " " + options, KARN_WALKTHROUGHS "/" + level + ".walk");
+}
+
 class MixTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(MixTest, TheWalkthroughSoundsAtTheTargetLoudnessWithoutClipping) {
-    const std::string level = GetParam();
-    const Recording mix = Record(level, "--level " + level, KARN_WALKTHROUGHS "/" + level + ".walk");
+    const Recording mix = Played(GetParam());
     ASSERT_GT(mix.seconds(), 10);
 
     const Loudness loudness = Measure(mix);
@@ -107,8 +114,7 @@ TEST_P(TickTest, NothingTicksAsSoundsStartStopPauseOrChangeClip) {
         text.insert(at, folder);
     }
     std::ofstream(script) << text;
-    const Recording mix =
-        Record(passage.name, passage.level.empty() ? "" : "--level " + passage.level, script);
+    const Recording mix = Record(passage.level.empty() ? "" : "--level " + passage.level, script);
     std::filesystem::remove(script);
     ASSERT_GT(mix.seconds(), 10);
     for (const Tick& tick : Ticks(mix)) {
@@ -119,6 +125,27 @@ TEST_P(TickTest, NothingTicksAsSoundsStartStopPauseOrChangeClip) {
 
 INSTANTIATE_TEST_SUITE_P(Walkthrough, TickTest, testing::ValuesIn(kPassages),
                          [](const testing::TestParamInfo<Passage>& info) { return info.param.name; });
+
+/// dB: how far the story's beats (its own, the god's and the dirt's sounds) may sit under the music, in the
+/// median over a level's beats, so that a collapse or the god is heard as an event and not under the tune.
+constexpr double kMostUnderTheMusic = 5;
+
+class BeatsTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(BeatsTest, TheStorysBeatsCarryOverTheMusic) {
+    const Recording beats = Played(GetParam(), "--record-only story,god,dirt");
+    const Recording music = Played(GetParam(), "--record-only music");
+    std::vector<double> under;
+    for (const Beat& beat : Beats(beats, music)) under.push_back(beat.under);
+    ASSERT_GE(under.size(), 5U) << "beats while the music plays";
+    const auto median = under.begin() + static_cast<std::ptrdiff_t>((under.size() - 1) / 2);
+    std::nth_element(under.begin(), median, under.end());
+    EXPECT_LE(*median, kMostUnderTheMusic) << "dB under the music, the median over the beats";
+}
+
+// The collapse at the end of the first level, and the god's hands and eye in the last that is played.
+INSTANTIATE_TEST_SUITE_P(Walkthrough, BeatsTest, testing::Values("level_01_01", "level_06_01"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
 }  // namespace karn

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/content/value.h"
 #include "engine/system/storage.h"
 #include "game/core/sound/sound_manager.h"
 #include "support/game_test.h"
@@ -121,6 +122,22 @@ TEST_F(Sound, EveryNameThatTheCodePlaysHasAClipInItsCategory) {
         }
     }
     EXPECT_GT(names, 60);
+}
+
+// A level whose environment has no bed of its own would have the first one, the mine's drone.
+TEST_F(Sound, EveryLevelHasTheAmbienceOfItsOwnEnvironment) {
+    std::set<std::string_view> beds;
+    for (const SoundManager::AudioClipSet& set : sound().ambientClips) beds.insert(EnumName(set.envType));
+    int levels = 0;
+    for (const auto& file : std::filesystem::directory_iterator(KARN_SOURCE_DIR "/content/levels")) {
+        const std::string name = file.path().filename();
+        const std::string text = ReadWholeFile(file.path()).value_or("");
+        const Value* envType = ParseJson(text, name).Find("envType");
+        ASSERT_NE(envType, nullptr) << name;
+        EXPECT_TRUE(beds.contains(envType->text)) << name << " is of " << envType->text;
+        ++levels;
+    }
+    EXPECT_GT(levels, 20);
 }
 
 }  // namespace
