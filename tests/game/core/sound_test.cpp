@@ -132,7 +132,8 @@ TEST_F(Sound, EveryLevelHasTheAmbienceOfItsOwnEnvironment) {
     for (const auto& file : std::filesystem::directory_iterator(KARN_SOURCE_DIR "/content/levels")) {
         const std::string name = file.path().filename();
         const std::string text = ReadWholeFile(file.path()).value_or("");
-        const Value* envType = ParseJson(text, name).Find("envType");
+        const Value level = ParseJson(text, name);
+        const Value* envType = level.Find("envType");
         ASSERT_NE(envType, nullptr) << name;
         EXPECT_TRUE(beds.contains(envType->text)) << name << " is of " << envType->text;
         ++levels;
