@@ -5,6 +5,7 @@ import {basename, extname, join} from 'node:path';
 import {setTimeout as sleep} from 'node:timers/promises';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
+import {tapTheSpeakers} from './speakers.js';
 
 const SITE = process.env.KARN_SITE ?? fileURLToPath(new URL('../../build/web/site', import.meta.url));
 const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.svg': 'image/svg+xml'};
@@ -39,8 +40,33 @@ export class Phone {
     phone.page.on('console', (line) => {
       if (/^(error|fault)\b|GL_INVALID|WebGL: (?!CONTEXT_LOST)/i.test(line.text())) phone.problems.push(line.text());
     });
+    await phone.page.addInitScript(tapTheSpeakers);
     phone.devtools = await phone.page.context().newCDPSession(phone.page);
     return phone;
+  }
+
+  /** Keeps what the speakers get from now on. */
+  async listen() {
+    await this.page.evaluate(() => Object.assign(window.heard, {pieces: [], listening: true}));
+  }
+
+  /** What the speakers got since `listen`: its rate, and the samples of each channel. */
+  async heard() {
+    const {rate, channels} = await this.page.evaluate(() => {
+      window.heard.listening = false;
+      const {rate, pieces} = window.heard;
+      const channels = (pieces[0] ?? []).map((_, channel) => {
+        const bytes = new Uint8Array(Float32Array.from(pieces.flatMap((piece) => [...piece[channel]])).buffer);
+        let text = '';
+        for (let at = 0; at < bytes.length; at += 0x8000) {
+          text += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
+        }
+        return btoa(text);
+      });
+      return {rate, channels};
+    });
+    const samples = (text) => new Float32Array(Uint8Array.from(Buffer.from(text, 'base64')).buffer);
+    return {rate, channels: channels.map(samples)};
   }
 
   async close() {

@@ -2,7 +2,9 @@
 import assert from 'node:assert/strict';
 import {readFile} from 'node:fs/promises';
 import {test} from 'node:test';
+import {setTimeout as sleep} from 'node:timers/promises';
 import {Phone} from './phone.js';
+import {ticks} from './speakers.js';
 
 /** Progress at the first level in which the world turns from the start. */
 const SAVED_LEVEL = 'level_02_02';
@@ -43,8 +45,29 @@ test('Karn on a phone', async (t) => {
   });
 
   await t.test('a new player goes from the start menu into the first level, with sound', async () => {
+    await phone.listen();
     assert.equal(await enterLevel(phone), 'level_01_01');
     assert.equal(await page.evaluate(() => AL.currentCtx.audioCtx.state), 'running');
+  });
+
+  await t.test('nothing ticks as the level begins, in a long frame, in the pause or at the sound switch', async () => {
+    for (let i = 0; i < 2; ++i) {
+      await page.evaluate(() => { // as a phone may take to build a level
+        for (const end = performance.now() + 300; performance.now() < end;);
+      });
+      await sleep(700);
+    }
+    await phone.press('Pause');
+    await phone.until('pause menu', (status) => status.screen === 'settings');
+    for (const button of ['SoundOn', 'SoundOff', 'PlayButton']) {
+      await sleep(1000);
+      await phone.press(button);
+    }
+    await phone.until('play', (status) => status.screen === 'play');
+    await sleep(1000);
+    const sound = await phone.heard();
+    assert.ok(sound.channels.length === 2 && sound.channels[0].length > 5 * sound.rate, 'too little was heard');
+    assert.deepEqual(ticks(sound), []);
   });
 
   await t.test('while the sound sleeps, it is woken once at a time, and a refusal is taken quietly', async () => {

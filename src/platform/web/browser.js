@@ -18,11 +18,14 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // The browser's OpenAL sets a source's gain at once, and a step in the gain of a playing sound is a tick:
-  // there it glides over a few ms instead, from wherever the last glide had reached.
-  $GlideSourceGains__deps: ['$AL'],
-  $GlideSourceGains__postset: 'GlideSourceGains();',
-  $GlideSourceGains: function () {
+  // The browser's OpenAL, brought closer to the desktop's. It sets a source's gain at once, and a step in the gain
+  // of a playing sound is a tick: here the gain glides over a few ms instead, from wherever the last glide had
+  // reached. And it hands the pieces of a stream on to the browser from the page's own thread, only a tenth of a
+  // second ahead: a longer frame, as one that builds a level may be on a phone, left a gap in the music.
+  $TuneBrowserSound__deps: ['$AL'],
+  $TuneBrowserSound__postset: 'TuneBrowserSound();',
+  $TuneBrowserSound: function () {
+    AL.QUEUE_LOOKAHEAD = 0.5; // seconds
     var glideSeconds = 0.005;
     var setAtOnce = AL.setSourceParam;
     AL.setSourceParam = function (funcname, sourceId, param, value) {
@@ -31,7 +34,8 @@ mergeInto(LibraryManager.library, {
       var gain = source.gain.gain;
       var now = source.context.audioCtx.currentTime;
       var last = source.glide;
-      var from = last && now < last.end ? last.to - ((last.to - last.from) * (last.end - now)) / glideSeconds : gain.value;
+      var from = last && now < last.end ? last.to - ((last.to - last.from) * (last.end - now)) / glideSeconds
+                                        : gain.value;
       gain.cancelScheduledValues(now);
       if (source.state !== 0x1012 /* AL_PLAYING */) {
         source.glide = null;
@@ -47,8 +51,8 @@ mergeInto(LibraryManager.library, {
   // A browser lets sound begin only from within a touch or a click. It is asked once at a time: a request
   // that waits (as one does while the page has no sound device) or is refused makes way for the next touch.
   $BrowserSound: {waking: false},
-  // Its dependence on the glide is what brings that into the build.
-  BrowserWakeSound__deps: ['$AL', '$BrowserSound', '$GlideSourceGains'],
+  // Its dependence on the tuning is what brings that into the build.
+  BrowserWakeSound__deps: ['$AL', '$BrowserSound', '$TuneBrowserSound'],
   BrowserWakeSound: function () {
     var context = AL.currentCtx && AL.currentCtx.audioCtx;
     if (!context || context.state === 'running' || BrowserSound.waking) return;
