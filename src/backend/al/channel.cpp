@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "backend/al/upsampler.h"
 #include "engine/audio/audio_clip.h"
 
 namespace karn {
@@ -47,19 +48,6 @@ size_t FramesToFadeIn(const std::vector<int16_t>& samples, const Decoder& decode
     return 0;
 }
 
-/// A loop's end runs on into its start, which lies far from zero wherever it is faded in; a one-shot's falls
-/// silent first.
-bool RunsRound(const std::vector<int16_t>& samples, int channels) {
-    const auto width = static_cast<size_t>(channels);
-    int start = 0;
-    int jump = 0;
-    for (size_t channel = 0; channel < width && samples.size() >= width; ++channel) {
-        start = std::max(start, std::abs(samples[channel]));
-        jump = std::max(jump, std::abs(samples[samples.size() - width + channel] - samples[channel]));
-    }
-    return 2 * jump < start;
-}
-
 void FadeIn(std::vector<int16_t>& samples, size_t frames, int channels) {
     const auto width = static_cast<size_t>(channels);
     for (size_t frame = 0; frame < std::min(frames, samples.size() / width); ++frame) {
@@ -83,7 +71,7 @@ ALuint ClipBuffers::Of(const AudioClip& clip) {
     const size_t faded = FramesToFadeIn(samples, decoder);
     // A loop must not come round to its faded head: the head as it was made follows the end once more, and
     // the loop returns to just after it. A one-shot that falls silent ends there, with nothing after it.
-    const bool round = faded && RunsRound(samples, decoder.channels());
+    const bool round = faded && SoundsAtItsEnd(std::span<const int16_t>(samples), decoder.channels(), faded);
     const std::vector<int16_t> head(
         samples.begin(), samples.begin() + static_cast<ptrdiff_t>(round ? faded : 0) * decoder.channels());
     FadeIn(samples, faded, decoder.channels());

@@ -10,9 +10,6 @@ namespace {
 
 constexpr int kReach = 32;          // old samples on either side of each new one
 constexpr double kWindowShape = 8;  // Kaiser's beta: the sharper the window, the deeper the rejection
-// Over its last samples a one-shot has faded out to under -50 dB of its level, and a loop sounds on within a
-// few dB of it.
-constexpr double kSoundingEnd = 0.03;  // of the clip's RMS: -30 dB
 
 /// The modified Bessel function of the first kind and order 0, by its series.
 double BesselI0(double x) {
@@ -43,24 +40,13 @@ std::array<float, kReach> Weights() {
     return weights;
 }
 
-double MeanSquare(std::span<const float> samples) {
-    double sum = 0;
-    for (const float sample : samples) sum += sample * sample;
-    return samples.empty() ? 0 : sum / static_cast<double>(samples.size());
-}
-
-bool SoundsAtEnd(std::span<const float> samples, int channels) {
-    const size_t reach = std::min(samples.size(), static_cast<size_t>(kReach * channels));
-    return MeanSquare(samples.last(reach)) > kSoundingEnd * kSoundingEnd * MeanSquare(samples);
-}
-
 }  // namespace
 
 std::vector<float> Upsampled(std::span<const float> samples, int channels) {
     static const std::array<float, kReach> weights = Weights();
     const auto frames = static_cast<long>(samples.size()) / channels;
     if (frames == 0) return {};
-    const bool goesRound = SoundsAtEnd(samples, channels);
+    const bool goesRound = SoundsAtItsEnd(samples, channels, static_cast<size_t>(kReach));
     const long made = goesRound ? frames : frames + kReach;  // old frames that each begin a new pair
     std::vector<float> upsampled(static_cast<size_t>(2 * made * channels));
 
