@@ -66,6 +66,19 @@ std::vector<double> WeightedPowers(const Recording& sound, size_t frames) {
     return means;
 }
 
+/// The weighted power of each hop of two parts of one mix, recorded apart, as far as both go.
+std::pair<std::vector<double>, std::vector<double>> PartPowers(const Recording& part, const Recording& other,
+                                                               double hopSeconds) {
+    if (part.rate != other.rate || part.channels != other.channels)
+        throw std::runtime_error("the two parts of a mix must have one format");
+    const auto hop = static_cast<size_t>(std::lround(hopSeconds * part.rate));
+    std::pair powers{WeightedPowers(part, hop), WeightedPowers(other, hop)};
+    const size_t end = std::min(powers.first.size(), powers.second.size());
+    powers.first.resize(end);
+    powers.second.resize(end);
+    return powers;
+}
+
 double IntegratedLoudness(const Recording& sound) {
     const auto step = static_cast<size_t>(std::lround(kBlockSeconds / kStepsInBlock * sound.rate));
     const std::vector<double> steps = WeightedPowers(sound, step);
@@ -203,20 +216,22 @@ Loudness Measure(const Recording& sound) {
     return loudness;
 }
 
+double Percentile(std::vector<double> values, size_t percent) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[(values.size() - 1) * percent / 100];
+}
+
 double MeanLoudness(const Recording& sound) {
     const std::vector<double> whole = WeightedPowers(sound, std::max<size_t>(sound.frames(), 1));
     return std::max(kOffset + Decibels(whole.empty() ? 0 : whole.front()), kAbsoluteGate);
 }
 
 std::vector<double> OnsetMargins(const Recording& part, const Recording& rest) {
-    if (part.rate != rest.rate || part.channels != rest.channels)
-        throw std::runtime_error("the two parts of a mix must have one format");
-    const auto hop = static_cast<size_t>(std::lround(kOnsetHopSeconds * part.rate));
-    const std::vector<double> parts = WeightedPowers(part, hop);
-    const std::vector<double> rests = WeightedPowers(rest, hop);
+    const auto [parts, rests] = PartPowers(part, rest, kOnsetHopSeconds);
 
     std::vector<double> margins;
-    const size_t end = std::min(parts.size(), rests.size());
+    const size_t end = parts.size();
     for (size_t i = kOnsetHopsBefore; i + kOnsetHopsMeasured <= end; ++i) {
         const auto before = parts.begin() + static_cast<std::ptrdiff_t>(i);
         const double quiet = std::accumulate(before - kOnsetHopsBefore, before, 0.0) / kOnsetHopsBefore;
@@ -232,12 +247,8 @@ std::vector<double> OnsetMargins(const Recording& part, const Recording& rest) {
 }
 
 std::vector<Beat> Beats(const Recording& part, const Recording& other) {
-    if (part.rate != other.rate || part.channels != other.channels)
-        throw std::runtime_error("the two parts of a mix must have one format");
-    const auto hop = static_cast<size_t>(std::lround(kBeatHopSeconds * part.rate));
-    const std::vector<double> parts = WeightedPowers(part, hop);
-    const std::vector<double> others = WeightedPowers(other, hop);
-    const size_t end = std::min(parts.size(), others.size());
+    const auto [parts, others] = PartPowers(part, other, kBeatHopSeconds);
+    const size_t end = parts.size();
 
     std::vector<Beat> beats;
     for (size_t first = 0; first < end; ++first) {

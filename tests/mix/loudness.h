@@ -38,6 +38,9 @@ Loudness Measure(const Recording& sound);
 /// silence reads -70.
 double MeanLoudness(const Recording& sound);
 
+/// The value that `percent` of them do not pass, 0 of none: the median at 50.
+double Percentile(std::vector<double> values, size_t percent);
+
 /// For each onset in `part`, how many dB `rest` lies over it in the weighted energy of the 50 ms that
 /// follow: the two must be parts of one mix, recorded apart. Negative where the part is the louder.
 std::vector<double> OnsetMargins(const Recording& part, const Recording& rest);

@@ -6,18 +6,6 @@
 #include "mix/loudness.h"
 #include "mix/ticks.h"
 
-namespace karn {
-namespace {
-
-double Percentile(std::vector<double> values, size_t percent) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[(values.size() - 1) * percent / 100];
-}
-
-}  // namespace
-}  // namespace karn
-
 int main(int argc, char** argv) {
     using namespace karn;
     std::string mix;

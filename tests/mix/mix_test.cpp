@@ -138,9 +138,7 @@ TEST_P(BeatsTest, TheStorysBeatsCarryOverTheMusic) {
     std::vector<double> under;
     for (const Beat& beat : Beats(beats, music)) under.push_back(beat.under);
     ASSERT_GE(under.size(), 5U) << "beats while the music plays";
-    const auto median = under.begin() + static_cast<std::ptrdiff_t>((under.size() - 1) / 2);
-    std::nth_element(under.begin(), median, under.end());
-    EXPECT_LE(*median, kMostUnderTheMusic) << "dB under the music, the median over the beats";
+    EXPECT_LE(Percentile(under, 50), kMostUnderTheMusic) << "dB under the music, the median over the beats";
 }
 
 // The collapse at the end of the first level, and the god's hands and eye in the last that is played.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mix/loudness.h"
+
 namespace karn {
 namespace {
 
@@ -31,13 +33,11 @@ bool StandsOut(const std::vector<float>& steps, size_t at, size_t first, size_t 
     return true;
 }
 
-float Percentile95(const std::vector<float>& steps, size_t at, size_t first, size_t last) {
-    std::vector<float> around(steps.begin() + static_cast<ptrdiff_t>(first),
-                              steps.begin() + static_cast<ptrdiff_t>(last) + 1);
+double Percentile95(const std::vector<float>& steps, size_t at, size_t first, size_t last) {
+    std::vector<double> around(steps.begin() + static_cast<ptrdiff_t>(first),
+                               steps.begin() + static_cast<ptrdiff_t>(last) + 1);
     around.erase(around.begin() + static_cast<ptrdiff_t>(at - first));
-    const auto nth = around.begin() + static_cast<ptrdiff_t>(Percentile95Index(around.size()));
-    std::nth_element(around.begin(), nth, around.end());
-    return *nth;
+    return Percentile(around, 95);
 }
 
 }  // namespace
