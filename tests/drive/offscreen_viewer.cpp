@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "drive/on_screen.h"
 #include "engine/canvas/rect.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/renderer.h"
 #include "engine/system/clock.h"
 #include "game/control/player/char_player.h"
 
@@ -45,28 +45,6 @@ bool IsBelow(const Object& object, const Object& top) {
         if (above == &top) return true;
     }
     return false;
-}
-
-/// Her figure, without the crystal that she carries, as the camera sees it: from its points, since boxes
-/// round the parts of her rig stand well out of it. None when any lies behind the camera.
-std::optional<Area> FigureOf(CharPlayer& player, const Camera& camera) {
-    Object& figure = player.bodyMesh ? *player.bodyMesh : player.object();
-    Area area{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
-    std::vector<ModelRenderer::Part> parts;
-    for (const Ref<ModelRenderer>& model : figure.GetAllBelow<ModelRenderer>()) {
-        if (model->IsLive()) model->ListParts(parts);
-    }
-    if (parts.empty()) return std::nullopt;
-    for (const ModelRenderer::Part& part : parts) {
-        const Affine pose = part.joint->localToWorld();
-        for (const Vertex& vertex : part.mesh->geometry().vertices) {
-            const Vec3 at = camera.WorldToViewport(pose.Point(vertex.position));
-            if (at.z <= 0) return std::nullopt;
-            area.min = {std::min(area.min.x, at.x), std::min(area.min.y, at.y)};
-            area.max = {std::max(area.max.x, at.x), std::max(area.max.y, at.y)};
-        }
-    }
-    return area;
 }
 
 }  // namespace
@@ -116,7 +94,9 @@ void OffscreenViewer::TakeView(Report& view) {
         _renderer->MeasureCover([&her](const Object& object) { return IsBelow(object, her); }, width, height);
     view.AddNumber("seen", cover.drawn > 0 ? cover.seen / cover.drawn : 0);
 
-    const std::optional<Area> box = FigureOf(*player, *camera);
+    // Her figure, without the crystal that she carries.
+    const std::optional<Area> box =
+        OnScreen(player->bodyMesh ? *player->bodyMesh : player->object(), *camera);
     view.AddNumber("inFrame", box && Extent(*box) > 0 ? Extent(Overlap(*box, SafeArea())) / Extent(*box) : 0);
     view.AddNumber("height", box ? box->size().y : 0);
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "drive/on_screen.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/graphic.h"
 #include "engine/graphics/camera.h"
@@ -310,25 +311,6 @@ TEST_F(Scenes, TheCreditsRideKeepsHerWellInFromTheEdgeOfANarrowScreen) {
         << "her disc reaches a tenth of it further";
 }
 
-/// Where the meshes below `object` show through the lens, in screen pixels.
-Area OnScreen(Object& object, const Camera& lens) {
-    std::vector<ModelRenderer::Part> parts;
-    for (const Ref<ModelRenderer>& model : object.GetAllBelow<ModelRenderer>()) {
-        if (model->IsLive()) model->ListParts(parts);
-    }
-    const Vec2 screen = ScreenSize();
-    Area area{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
-    for (const ModelRenderer::Part& part : parts) {
-        const Affine pose = part.joint->localToWorld();
-        for (const Vertex& vertex : part.mesh->geometry().vertices) {
-            const Vec2 at = lens.WorldToViewport(pose.Point(vertex.position)).xy() * screen;
-            area.min = {std::min(area.min.x, at.x), std::min(area.min.y, at.y)};
-            area.max = {std::max(area.max.x, at.x), std::max(area.max.y, at.y)};
-        }
-    }
-    return area;
-}
-
 /// The boxes of the letters and pictures that the credits draw now.
 std::vector<Area> InkOfCredits() {
     DrawList ink;
@@ -359,7 +341,9 @@ TEST_F(Scenes, TheCreditsKeepClearOfHerRideAtEveryScreenShape) {
         float closest = INFINITY;
         for (float second = 0; second < UIManager::Instance().creditScreen->duration(); second += 0.5f) {
             Drive("wait 0.5");
-            const Area her = OnScreen(TheGirl().object(), TheCamera().CurCamera());
+            const std::optional<Area> seen = OnScreen(TheGirl().object(), TheCamera().CurCamera());
+            ASSERT_TRUE(seen) << "she is behind the camera";
+            const Area her{seen->min * ScreenSize(), seen->max * ScreenSize()};
             for (const Area& line : InkOfCredits()) {
                 if (line.max.y < her.min.y || line.min.y > her.max.y) continue;
                 closest = std::min(closest, std::max(line.min.x - her.max.x, her.min.x - line.max.x));
