@@ -66,8 +66,12 @@ void Shell::SetMouse(const Mouse& mouse) {
 }
 
 void Shell::Frame(double now) {
-    if (_hidden) return;
     const double interval = 1.0 / std::max(App().targetFrameRate, 1);
+    if (_hidden) {
+        _speakers.Update();
+        _nextFrameAt = now + interval;
+        return;
+    }
     // Counting from when this frame was due keeps the rate exact; after a slow one, nothing is made up for.
     _nextFrameAt = std::max(_nextFrameAt + interval, now + interval / 2);
 

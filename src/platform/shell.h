@@ -20,9 +20,12 @@ public:
 
     /// In real pixels.
     void SetSurface(int width, int height);
-    /// Pauses or resumes the application. While it is hidden, `Frame` does nothing.
+    /// Pauses or resumes the application. While it is hidden, `Frame` runs no game: it only holds the sounds
+    /// once they have glided to silence.
     void SetHidden(bool hidden);
     bool hidden() const { return _hidden; }
+    /// Hidden, with its sounds held: no frame is needed until it is shown.
+    bool asleep() const { return _hidden && _speakers.held(); }
 
     void FingerDown(int id, Vec2 place);
     void FingerMoved(int id, Vec2 place);

@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <array>
 
 #include "backend/al/channel.h"
@@ -58,6 +59,21 @@ protected:
             sound.resize(sound.size() + kStep);
             alcRenderSamplesSOFT(device, &sound[sound.size() - kStep], kStep);
         }
+        return sound;
+    }
+
+    /// As while the application is hidden: no frames run, and the device plays on. The speakers are looked
+    /// at as often as a hidden game looks at them.
+    Sound HearHidden(float seconds) {
+        constexpr size_t kStep = kRate / 100;
+        speakers->SetSuspended(true);
+        Sound sound(static_cast<size_t>(RoundToInt(seconds * kRate)));
+        for (size_t at = 0; at < sound.size(); at += kStep) {
+            speakers->Update();
+            alcRenderSamplesSOFT(device, &sound[at],
+                                 static_cast<ALCsizei>(std::min(kStep, sound.size() - at)));
+        }
+        speakers->SetSuspended(false);
         return sound;
     }
 
@@ -204,6 +220,77 @@ TEST_F(SpeakersTest, EveryWayOfFallingSilentIsHeardAndUndone) {
     EXPECT_LT(Level(Hear(0.2f)), 1e-5f);
     speakers->SetSuspended(false);
     EXPECT_GT(Level(Hear(0.5f)), full * 0.5f);
+}
+
+struct Found {
+    float seconds = 0;   // into the whole
+    float likeness = 0;  // 1 where it is the very same
+};
+
+/// Where in `whole`, from `from` on and for `within` seconds, `piece` is most alike.
+Found Find(const Sound& piece, const Sound& whole, float from, float within) {
+    const auto energy = [](const float* samples, size_t count) {
+        double sum = 0;
+        for (size_t i = 0; i < count; ++i) sum += samples[i] * samples[i];
+        return sum;
+    };
+    const double pieceEnergy = energy(piece.data(), piece.size());
+    Found best;
+    const auto first = static_cast<size_t>(from * kRate);
+    for (size_t at = first; at < first + static_cast<size_t>(within * kRate); ++at) {
+        if (at + piece.size() > whole.size()) break;
+        double product = 0;
+        for (size_t i = 0; i < piece.size(); ++i) product += piece[i] * whole[at + i];
+        const double likeness = product / std::sqrt(pieceEnergy * energy(&whole[at], piece.size()) + 1e-30);
+        if (likeness > best.likeness) best = {static_cast<float>(at) / kRate, static_cast<float>(likeness)};
+    }
+    return best;
+}
+
+// A player who takes a call in the middle of a scene comes back to its sound where it was: shown, a one-shot
+// and a stream each go on from where they were hidden, in step with the game, which stood still meanwhile.
+TEST_F(SpeakersTest, HiddenASoundIsHeldWhereItWasAndGoesOnFromThereWhenShown) {
+    constexpr float kHidden = 3;      // seconds: longer than a stream has queued
+    constexpr float kGlideUp = 0.1f;  // seconds after the show that are not compared
+    constexpr float kPiece = 0.1f;    // seconds compared
+    constexpr float kMostLate =
+        0.15f;  // seconds that a sound may have gone on, unheard, as it glided to silence
+    struct Case {
+        const char* clip;
+        bool streamed;
+        float hiddenAt;
+    };
+    for (const auto& [name, streamed, hiddenAt] :
+         {Case{"story/machine_triggered_202", false, 0.5f}, Case{"ambience/mine", true, 1.0f}}) {
+        SCOPED_TRACE(name);
+        AudioClip& clip = Load<AudioClip>(name);
+        ASSERT_EQ(clip.length() > Channel::kLongestWholeClip, streamed);
+        const auto play = [&] {
+            source.Stop();
+            Hear(0.2f);
+            source.clip = clip;
+            source.Play();
+        };
+        play();
+        const Sound unbroken = Hear(hiddenAt + kGlideUp + kMostLate + 2 * kPiece);
+
+        play();
+        Sound heard = Hear(hiddenAt);
+        const Sound hidden = HearHidden(kHidden);
+        const Sound shown = Hear(kGlideUp + kPiece);
+        EXPECT_LT(Level(Sound(hidden.begin() + kRate / 5, hidden.end())), 1e-5f);
+
+        const Sound piece(shown.end() - static_cast<ptrdiff_t>(kPiece * kRate), shown.end());
+        const Found found = Find(piece, unbroken, hiddenAt + kGlideUp, kMostLate + kPiece);
+        EXPECT_GT(found.likeness, 0.99f) << "what follows the show is not what followed the hiding";
+        EXPECT_LT(found.seconds - hiddenAt - kGlideUp, kMostLate);
+
+        heard.insert(heard.end(), hidden.begin(), hidden.end());
+        heard.insert(heard.end(), shown.begin(), shown.end());
+        for (const Tick& tick : Ticks({kRate, 1, heard}))
+            ADD_FAILURE() << "a tick of " << tick.step << " at " << tick.seconds << " s, over "
+                          << tick.around;
+    }
 }
 
 }  // namespace

@@ -50,6 +50,14 @@ void Driver::Wait(float seconds) {
     for (int frames = std::max(RoundToInt(seconds / frameSeconds), 1); frames > 0; --frames) Frame();
 }
 
+void Driver::Hide(float seconds) {
+    Service<Touches>().CancelAll();
+    _fingersDown.clear();
+    _engine.SetPaused(true);
+    if (listener) listener->HearHidden(seconds);
+    _engine.SetPaused(false);
+}
+
 bool Driver::WaitFor(const std::function<bool()>& done, float seconds) {
     const double deadline = Time().realNow + seconds;
     while (!done()) {

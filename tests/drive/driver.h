@@ -40,6 +40,9 @@ class Listener {
 public:
     virtual ~Listener() = default;
     virtual void AfterFrame() = 0;
+    /// The application is hidden for so long, and runs no frames: what sounds meanwhile is heard all the
+    /// same.
+    virtual void HearHidden(float seconds) = 0;
 };
 
 /// Plays the real game as a person would: it reads whatever it likes, but acts only by touches.
@@ -58,6 +61,9 @@ public:
     // ---- Time
 
     void Wait(float seconds);
+    /// Hides the application for so many seconds of the sound card's time, as a phone's home button does: the
+    /// system takes the fingers away, and no frames run until it is shown.
+    void Hide(float seconds);
     /// Runs frames until `done`; false when that takes more than `seconds`.
     [[nodiscard]] bool WaitFor(const std::function<bool()>& done, float seconds = kPatience);
     /// The same, but fails, saying that `what` did not happen.

@@ -3,6 +3,7 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -13,6 +14,7 @@ namespace karn {
 namespace {
 
 constexpr int kChannels = 2;
+constexpr double kHiddenStep = 0.01;  // seconds that a sound card plays between two looks of a hidden game
 
 }  // namespace
 
@@ -42,6 +44,21 @@ Recorder::~Recorder() {
 void Recorder::AfterFrame() {
     _speakers->Update();
     _dueFrames += static_cast<double>(Time().realDelta) * Speakers::kMixRate;
+    Render();
+}
+
+void Recorder::HearHidden(float seconds) {
+    _speakers->SetSuspended(true);
+    const double end = _dueFrames + static_cast<double>(seconds) * Speakers::kMixRate;
+    while (_dueFrames < end) {
+        _speakers->Update();
+        _dueFrames = std::min(_dueFrames + kHiddenStep * Speakers::kMixRate, end);
+        Render();
+    }
+    _speakers->SetSuspended(false);
+}
+
+void Recorder::Render() {
     const auto frames = static_cast<ALCsizei>(std::floor(_dueFrames - _writtenFrames));
     if (frames <= 0) return;
     _mix.resize(static_cast<size_t>(frames) * kChannels);

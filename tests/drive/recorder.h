@@ -26,10 +26,14 @@ public:
     ~Recorder() override;
 
     void AfterFrame() override;
+    void HearHidden(float seconds) override;
     /// Drops what was recorded so far: the file starts from here. What sounds now goes on sounding.
     void Restart() { _file.Restart(); }
 
 private:
+    /// Mixes and writes what is due by `_dueFrames`.
+    void Render();
+
     WavWriter _file;  // first, so that a file that cannot be made leaves no device open
     ALCdevice* _device = nullptr;
     ALCcontext* _context = nullptr;

@@ -207,6 +207,7 @@ Act Call(void (Driver::*action)(Argument), Argument argument) {
 
 const std::map<std::string, Act (*)(Words&)> kCommands{
     {"wait", [](Words& words) { return Call(&Driver::Wait, words.Seconds()); }},
+    {"hide", [](Words& words) { return Call(&Driver::Hide, words.Seconds()); }},
     {"down", FingerAt<&Driver::Down>},
     {"move", FingerAt<&Driver::Move>},
     {"up", [](Words& words) { return Call(&Driver::Up, words.Number<int>()); }},

@@ -72,8 +72,8 @@ void PrintTo(const Passage& passage, std::ostream* out) {
     *out << passage.name;
 }
 
-// At a level change the ambience changes clip and the music may start; the first passage also holds the game
-// in its menu, and switches the sound off and on there.
+// At a level change the ambience changes clip and the music may start; the first passage also hides the game
+// for a while, holds it in its menu, and switches the sound off and on there.
 const Passage kPassages[]{
     {"FromTheStartIntoTheSecondChapter", "", R"(until screen start
 press Start
@@ -81,6 +81,8 @@ press PlayButton
 until level level_01_01
 include level_01_01.walk
 until control true
+wait 1
+hide 1.5
 wait 1
 press Pause
 until screen settings

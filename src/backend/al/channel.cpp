@@ -123,6 +123,10 @@ void Channel::Silence() {
     alSourcef(_source, AL_GAIN, 0);
 }
 
+void Channel::Hold() {
+    if (sounding()) alSourcePause(_source);
+}
+
 void Channel::Follow(Order order, float seconds) {
     if (!_source) return;
     // Asked first: a stream that runs dry in the middle of this call must not replay what it has played.

@@ -48,8 +48,11 @@ public:
     /// from zero. The device smooths each change of gain over its next few ms, so nothing ticks.
     void Follow(Order order, float seconds);
     /// Silences the sound within the device's next few ms, for when no frames follow: it plays on unheard
-    /// until the next `Follow` glides it back.
+    /// until it is held, or until the next `Follow` glides it back.
     void Silence();
+    /// Keeps a silenced sound where it is, once the device has played its glide to silence. The next `Follow`
+    /// goes on from there, gliding up from silence.
+    void Hold();
     bool sounding() const { return Ask(AL_SOURCE_STATE) == AL_PLAYING; }
 
 private:

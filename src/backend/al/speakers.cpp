@@ -4,7 +4,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#if __has_include(<AL/alext.h>)
+#include <AL/alext.h>
+#endif
+
 #include <array>
+#include <chrono>
 #include <map>
 
 #include "backend/al/channel.h"
@@ -15,6 +20,28 @@
 
 namespace karn {
 namespace {
+
+/// Seconds of device time from a sound's silencing to its hold: enough for a device that mixes a few dozen
+/// ms at a time to have mixed its glide to silence, whichever part of its round it was in.
+constexpr double kHeldAfter = 0.1;
+
+/// How far the current context's device has played, in seconds. The desktop's counts what it has mixed, as a
+/// device that mixes only on request needs; a browser's cannot tell, but sounds in real time, so a steady
+/// clock stands in.
+double PlayedSeconds() {
+#ifdef ALC_DEVICE_CLOCK_SOFT
+    ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+    const bool counts = device && alcIsExtensionPresent(device, "ALC_SOFT_device_clock");
+    if (const auto clock = counts ? reinterpret_cast<LPALCGETINTEGER64VSOFT>(
+                                        alcGetProcAddress(device, "alcGetInteger64vSOFT"))
+                                  : nullptr) {
+        ALCint64SOFT nanoseconds = 0;
+        clock(device, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+        return static_cast<double>(nanoseconds) * 1e-9;
+    }
+#endif
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 /// Where there is no sound card the system's drivers say so in a dozen lines; the game says it in one.
 ALCdevice* OpenDefaultDeviceQuietly() {
@@ -56,6 +83,16 @@ public:
         return _context && alcMakeContextCurrent(_context);
     }
 
+    /// Stops it mixing, so that it no longer keeps the sound card busy; where it cannot, it mixes on. One
+    /// that was never opened has nothing to pause.
+    void Pause(bool paused) {
+        if (!_device || !alcIsExtensionPresent(_device, "ALC_SOFT_pause_device")) return;
+        // Called through the pointer, as a browser's OpenAL declares neither.
+        using Call = void (*)(ALCdevice*);
+        const char* name = paused ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
+        if (const auto call = reinterpret_cast<Call>(alcGetProcAddress(_device, name))) call(_device);
+    }
+
 private:
     ALCdevice* _device = nullptr;
     ALCcontext* _context = nullptr;
@@ -84,11 +121,23 @@ struct Speakers::State {
         }
     }
 
-    Device device;
+    /// Once the device has played every sound's glide to silence.
+    void HoldWhenSilent() {
+        if (held || PlayedSeconds() < silencedAt + kHeldAfter) return;
+        for (auto& [id, mirror] : mirrors) {
+            if (mirror.channel) mirror.channel->Hold();
+        }
+        device.Pause(true);
+        held = true;
+    }
+
+    Device device;  // none is opened for the current context
     ClipBuffers buffers;
     std::map<uint64_t, Mirror> mirrors;  // by voice
     std::function<bool(const AudioClip&)> heard;
     bool suspended = false;
+    double silencedAt = 0;  // by `PlayedSeconds`
+    bool held = false;
 };
 
 Speakers::Speakers(Output output) : _state(std::make_unique<State>()) {
@@ -101,7 +150,11 @@ Speakers::Speakers(Output output) : _state(std::make_unique<State>()) {
 Speakers::~Speakers() = default;
 
 void Speakers::Update() {
-    if (!_state || _state->suspended) return;
+    if (!_state) return;
+    if (_state->suspended) {
+        _state->HoldWhenSilent();
+        return;
+    }
     for (auto& [id, mirror] : _state->mirrors) mirror.wanted = mirror.order.running = false;
     for (const Ref<AudioSource>& source : Service<Mixer>().sources()) {
         if (!source) continue;
@@ -118,11 +171,22 @@ void Speakers::Update() {
 }
 
 void Speakers::SetSuspended(bool suspended) {
-    if (!_state) return;
+    if (!_state || suspended == _state->suspended) return;
     _state->suspended = suspended;
-    for (auto& [id, mirror] : _state->mirrors) {
-        if (suspended && mirror.channel) mirror.channel->Silence();
+    if (!suspended) {
+        // The next `Update` glides each sound back up, from wherever it was held.
+        if (_state->held) _state->device.Pause(false);
+        _state->held = false;
+        return;
     }
+    for (auto& [id, mirror] : _state->mirrors) {
+        if (mirror.channel) mirror.channel->Silence();
+    }
+    _state->silencedAt = PlayedSeconds();
+}
+
+bool Speakers::held() const {
+    return !_state || _state->held;
 }
 
 void Speakers::SetHeard(std::function<bool(const AudioClip&)> heard) {

@@ -24,11 +24,15 @@ public:
     explicit Speakers(Output output = Output::Device);
     ~Speakers();
 
-    /// Call after every frame of the engine.
+    /// Call after every frame of the engine; and while suspended, now and then until `held`.
     void Update();
 
-    /// Silences every sound, for as long as the application is hidden and runs no frames.
+    /// For as long as the application is hidden and runs no frames: every sound glides to silence, and once
+    /// the device has played that, `Update` holds it where it is and lets the device rest. Resumed, each goes
+    /// on from where it was held, gliding up, so that the sound keeps in step with the game.
     void SetSuspended(bool suspended);
+    /// Whether every sound is held, or there is nothing to hold.
+    bool held() const;
 
     /// Sounds only the voices whose clip passes: for hearing one part of the mix.
     void SetHeard(std::function<bool(const AudioClip&)> heard);

@@ -61,16 +61,17 @@ void Window::Run(Shell& shell) {
         // Waiting for events is how it sleeps: until the next frame is due, or while hidden for good.
         const double millisecondsLeft = std::max(std::ceil((shell.nextFrameAt() - Now()) * 1000), 0.0);
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, shell.hidden() ? -1 : static_cast<int>(millisecondsLeft))) {
+        if (SDL_WaitEventTimeout(&event, shell.asleep() ? -1 : static_cast<int>(millisecondsLeft))) {
             Handle(event, shell);
             while (SDL_PollEvent(&event)) Handle(event, shell);
         }
-        if (!shell.hidden() && Now() >= shell.nextFrameAt()) Present(shell);
+        if (!shell.asleep() && Now() >= shell.nextFrameAt()) Present(shell);
     }
 }
 
 void Window::Present(Shell& shell) {
     shell.Frame(Now());
+    if (shell.hidden()) return;  // a frame that only held the sounds
     const int swapInterval = App().verticalSync ? 1 : 0;
     if (SDL_GL_GetSwapInterval() != swapInterval) SDL_GL_SetSwapInterval(swapInterval);
     SDL_GL_SwapWindow(_window.get());

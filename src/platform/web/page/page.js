@@ -114,10 +114,17 @@ function listenToPointers() {
   }
 }
 
+/** A hidden page is offered no frames, so the game is offered these until it has held its sounds. */
+function setHidden(hidden) {
+  Module._SetHidden(hidden);
+  const holdSound = () => Module._HoldSound(performance.now() / 1000) || setTimeout(holdSound, 10);
+  holdSound();
+}
+
 function listenToVisibility() {
-  document.addEventListener('visibilitychange', () => Module._SetHidden(document.hidden));
-  addEventListener('pagehide', () => Module._SetHidden(true));
-  addEventListener('pageshow', () => Module._SetHidden(document.hidden));
+  document.addEventListener('visibilitychange', () => setHidden(document.hidden));
+  addEventListener('pagehide', () => setHidden(true));
+  addEventListener('pageshow', () => setHidden(document.hidden));
 
   // The lock ends whenever the page is hidden, so each touch asks again if need be.
   let wakeLock = null;
