@@ -52,9 +52,17 @@ test('Karn on a phone', async (t) => {
 
   await t.test('nothing ticks as the level begins, in a long frame, in the pause or at the sound switch', async () => {
     for (let i = 0; i < 2; ++i) {
-      await page.evaluate(() => { // as a phone may take to build a level
-        for (const end = performance.now() + 300; performance.now() < end;);
-      });
+      // As a phone may take to build a level. It begins just after the streams were handed their next pieces,
+      // so it outlasts what they were handed only where they are handed less than 0.4 s ahead.
+      await page.evaluate(() => new Promise((done) => {
+        const handOn = AL.scheduleContextAudio;
+        AL.scheduleContextAudio = function (...context) {
+          handOn.apply(this, context);
+          AL.scheduleContextAudio = handOn;
+          for (const end = performance.now() + 400; performance.now() < end;);
+          done();
+        };
+      }));
       await sleep(700);
     }
     await phone.press('Pause');
@@ -70,30 +78,56 @@ test('Karn on a phone', async (t) => {
     assert.deepEqual(ticks(sound), []);
   });
 
-  await t.test('while the sound sleeps, it is woken once at a time, and a refusal is taken quietly', async () => {
+  await t.test('hidden, the sound glides to silence and the device rests; shown, it goes on without a tick', async () => {
+    const setHidden = (hidden) => page.evaluate((hidden) => {
+      Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await phone.listen();
+    await sleep(1000);
+    await setHidden(true);
+    const {time} = await phone.status();
+    await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'suspended', null, {timeout: 2000});
+    await sleep(1000);
+    assert.equal(await page.evaluate(() => AL.currentCtx.audioCtx.state), 'suspended');
+    assert.equal((await phone.status()).time, time, 'the game ran on while hidden');
+    await setHidden(false);
+    await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'running', null, {timeout: 2000});
+    await sleep(1500);
+    const sound = await phone.heard();
+    assert.ok(sound.channels[0].length > 2 * sound.rate, 'too little was heard');
+    assert.deepEqual(ticks(sound), []);
+  });
+
+  await t.test('while the sound sleeps, a touch asks to wake it: once at a time, and again after a refusal or a second', async () => {
+    // Each request waits until the test refuses it, as one may wait for good where there is no sound device.
     await page.evaluate(async () => {
       const context = AL.currentCtx.audioCtx;
       await context.suspend();
       window.wakes = [];
-      context.resume = () => new Promise((resolve, reject) => window.wakes.push(reject));
+      context.resume = () => new Promise((resolve, reject) => wakes.push({at: performance.now(), reject}));
     });
     const tap = async () => {
       await phone.touch('touchStart', [[0.5, 0.6]]);
-      await phone.wait(0.05);
       await phone.touch('touchEnd', []);
-      await phone.wait(0.05);
     };
-    for (let i = 0; i < 3; ++i) await tap();
-    assert.equal(await page.evaluate(() => wakes.length), 1);
+    const askedAt = () => page.evaluate(() => wakes.map(({at}) => at));
+    const refuseTheLast = () => page.evaluate(() => wakes.at(-1).reject(new DOMException('not now', 'InvalidStateError')));
 
-    await page.evaluate(() => wakes[0](new DOMException('not now', 'InvalidStateError')));
+    for (const end = Date.now() + 2500; Date.now() < end; await sleep(100)) await tap();
+    const asked = await askedAt();
+    assert.ok(asked.length >= 2 && asked.length <= 3, `${asked.length} requests in 2.5 s`);
+    for (let i = 1; i < asked.length; ++i) {
+      const waited = asked[i] - asked[i - 1];
+      assert.ok(waited >= 1000 && waited < 1500, `asked again after ${waited} ms`);
+    }
+
+    await refuseTheLast();
     await tap();
-    assert.equal(await page.evaluate(() => wakes.length), 2);
+    assert.equal((await askedAt()).length, asked.length + 1, 'a refusal did not make way for the next touch');
 
-    await page.evaluate(() => {
-      wakes[1](new DOMException('not now', 'InvalidStateError'));
-      delete AL.currentCtx.audioCtx.resume;
-    });
+    await refuseTheLast();
+    await page.evaluate(() => delete AL.currentCtx.audioCtx.resume);
     await tap();
     await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'running');
   });
@@ -144,7 +178,7 @@ test('Karn on a phone', async (t) => {
   await t.test('a hidden page saves and stands still', async () => {
     await page.evaluate(() => {
       Module.FS.unlink('/data/playerProgress.gd');
-      Object.defineProperty(document, 'hidden', {value: true});
+      Object.defineProperty(document, 'hidden', {value: true, configurable: true});
       document.dispatchEvent(new Event('visibilitychange'));
     });
     const {time} = await phone.status();

@@ -48,18 +48,22 @@ mergeInto(LibraryManager.library, {
     };
   },
 
-  // A browser lets sound begin only from within a touch or a click. It is asked once at a time: a request
-  // that waits (as one does while the page has no sound device) or is refused makes way for the next touch.
-  $BrowserSound: {waking: false},
+  // A browser lets sound begin only from within a touch or a click. It is asked once at a time: a request that
+  // is refused makes way for the next touch, and so does one that has waited a second, as one may wait for good
+  // where the page has no sound device. So a page left with requests open leaves few of them.
+  $BrowserSound: {waiting: null, askedAt: 0, patience: 1000 /* ms */},
   // Its dependence on the tuning is what brings that into the build.
   BrowserWakeSound__deps: ['$AL', '$BrowserSound', '$TuneBrowserSound'],
   BrowserWakeSound: function () {
     var context = AL.currentCtx && AL.currentCtx.audioCtx;
-    if (!context || context.state === 'running' || BrowserSound.waking) return;
-    BrowserSound.waking = true;
-    context.resume().catch(function () {}).then(function () {
-      BrowserSound.waking = false;
+    var now = performance.now();
+    if (!context || context.state === 'running') return;
+    if (BrowserSound.waiting && now - BrowserSound.askedAt < BrowserSound.patience) return;
+    var request = context.resume().catch(function () {}).then(function () {
+      if (BrowserSound.waiting === request) BrowserSound.waiting = null;
     });
+    BrowserSound.waiting = request;
+    BrowserSound.askedAt = now;
   },
 
   BrowserShowFailure: function (text) {
