@@ -150,9 +150,9 @@ TEST_F(SpeakersTest, EveryStepKeptAtHalfTheRateReachesTheMixWithoutAMirrorImage)
 // Both loops start in the middle of their waves: one is streamed, one whole.
 TEST_F(SpeakersTest, NothingTicksAsALoopStartsStopsPausesOrChangesClip) {
     Sound sound = Hear(0.1f);
-    const auto then = [&](const std::function<void()>& change) {
+    const auto then = [&](const std::function<void()>& change, float seconds = 0.3f) {
         change();
-        const Sound more = Hear(0.3f);
+        const Sound more = Hear(seconds);
         sound.insert(sound.end(), more.begin(), more.end());
     };
     then([&] {
@@ -161,10 +161,14 @@ TEST_F(SpeakersTest, NothingTicksAsALoopStartsStopsPausesOrChangesClip) {
     });
     then([&] { source.Pause(); });
     then([&] { source.Resume(); });
-    then([&] {
-        source.clip = Load<AudioClip>("machine/machine_crystal_idle");
-        source.Play();
-    });
+    // The whole one comes round to its start a few times, where its fade must not be heard again.
+    AudioClip& whole = Load<AudioClip>("machine/machine_crystal_idle");
+    then(
+        [&] {
+            source.clip = whole;
+            source.Play();
+        },
+        3 * whole.length() + 0.3f);
     then([&] { speakers->SetSuspended(true); });
     then([&] { speakers->SetSuspended(false); });
     then([&] { source.Stop(); });

@@ -149,6 +149,37 @@ TEST_F(Screens, TheCreditsRiseInReadingOrder) {
     EXPECT_GT(heightOf("The Karn developers"), heightOf("And you"));
 }
 
+TEST_F(Screens, TheCreditsEndJustAsTheListsFarEndLeavesAtTheTopOfNarrowAndWideScreens) {
+    // A narrow screen draws the list smaller, so it has less far to go.
+    const struct {
+        Vec2 display;
+        bool smaller;
+    } screens[]{{{1440, 1080}, true}, {{1920, 1080}, false}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(Format("{}x{}", screen.display.x, screen.display.y));
+        host.displaySize = screen.display;
+        RestartEngine();
+        OpenWithProgress("level_01_01", "Credits");
+        const Rect& list = *Ui().creditScreen->target;
+        // Its near end rises first; its far end lies past its last credit.
+        const auto heightOf = [&](float end) {
+            return list.object().localToWorld().Point(ToVec3(list.area().At({0.5f, end}))).y;
+        };
+        EXPECT_EQ(heightOf(0) - heightOf(1) < list.height() - 1, screen.smaller)
+            << "whether it is drawn smaller";
+
+        std::vector<float> rise;  // of its far end, frame by frame until the scroll has ended
+        driver->Await("the scroll to end", [&] {
+            rise.push_back(heightOf(1));
+            return rise.size() > 1 && rise.back() == rise[rise.size() - 2];
+        });
+        const auto second = static_cast<size_t>(RoundToInt(1 / kFrame));
+        ASSERT_GT(rise.size(), second);
+        EXPECT_LT(rise[rise.size() - second], ScreenSize().y) << "it had left a second before the end";
+        EXPECT_NEAR(rise.back(), ScreenSize().y, 1) << "it should leave just as the scroll ends";
+    }
+}
+
 TEST_F(Screens, TheEndingsCreditsGoOnWhereAPauseLeftThem) {
     PlayWalkway();
     LevelManager::Instance().curLevelData->levelName = Constants::LAST_LEVEL;
