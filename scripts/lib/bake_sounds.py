@@ -39,8 +39,13 @@ REVERB_TAIL = 6  # seconds
 FADE_SHARE = 0.2  # of a one-shot's length
 LONGEST_FADE = 3  # seconds
 # A phone's speaker plays little under 450 Hz. A clip marked `harmonics` is heard there all the same: its bass is
-# driven into distortion, and what that adds above 400 Hz is mixed in under the clip.
-HARMONICS = ["lowpass", 250, "lowpass", 250, "overdrive", 40, "highpass", 400, "highpass", 400, "lowpass", 3000]
+# driven into distortion, and what that adds above 400 Hz is mixed in under the clip. The distortion leans to one
+# side, for its even overtones, and takes out the offset that this gives it as it goes; started on the clip's first
+# sample, that offset would set in at once, a step that the high-passes ring into a click, heard wherever a clip
+# begins quietly. So the distortion starts on silence ahead of the clip, and what it makes of that is cut off.
+DISTORTION_SETTLES = 0.5  # seconds, within which its offset dies away to nothing
+HARMONICS = ["pad", DISTORTION_SETTLES, 0, "lowpass", 250, "lowpass", 250, "overdrive", 40,
+             "highpass", 400, "highpass", 400, "lowpass", 3000, "trim", DISTORTION_SETTLES]
 HARMONICS_VOLUME = 0.35  # -9 dB
 NOISE_STRETCH = 1  # seconds of noise that a voice skips for each step of its @ number
 
