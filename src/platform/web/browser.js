@@ -56,9 +56,9 @@ mergeInto(LibraryManager.library, {
   BrowserWakeSound__deps: ['$AL', '$BrowserSound', '$TuneBrowserSound'],
   BrowserWakeSound: function () {
     var context = AL.currentCtx && AL.currentCtx.audioCtx;
-    var now = performance.now();
     if (!context || context.state === 'running') return;
-    if (BrowserSound.waiting && now - BrowserSound.askedAt < BrowserSound.patience) return;
+    var now = performance.now();
+    if (BrowserSound.waiting && now < BrowserSound.askedAt + BrowserSound.patience) return;
     var request = context.resume().catch(function () {}).then(function () {
       if (BrowserSound.waiting === request) BrowserSound.waiting = null;
     });
