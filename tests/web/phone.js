@@ -79,6 +79,14 @@ export class Phone {
     await this.until('the start menu', (status) => status.screen === 'start');
   }
 
+  /** Hides or shows the page, as a phone's home button does. */
+  async setHidden(hidden) {
+    await this.page.evaluate((hidden) => {
+      Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  }
+
   async holdUpright() {
     const {width, height} = this.page.viewportSize();
     await this.page.setViewportSize({width: height, height: width});

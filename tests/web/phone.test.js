@@ -79,19 +79,15 @@ test('Karn on a phone', async (t) => {
   });
 
   await t.test('hidden, the sound glides to silence and the device rests; shown, it goes on without a tick', async () => {
-    const setHidden = (hidden) => page.evaluate((hidden) => {
-      Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
-      document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
     await phone.listen();
     await sleep(1000);
-    await setHidden(true);
+    await phone.setHidden(true);
     const {time} = await phone.status();
     await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'suspended', null, {timeout: 2000});
     await sleep(1000);
     assert.equal(await page.evaluate(() => AL.currentCtx.audioCtx.state), 'suspended');
     assert.equal((await phone.status()).time, time, 'the game ran on while hidden');
-    await setHidden(false);
+    await phone.setHidden(false);
     await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'running', null, {timeout: 2000});
     await sleep(1500);
     const sound = await phone.heard();
@@ -176,11 +172,8 @@ test('Karn on a phone', async (t) => {
   });
 
   await t.test('a hidden page saves and stands still', async () => {
-    await page.evaluate(() => {
-      Module.FS.unlink('/data/playerProgress.gd');
-      Object.defineProperty(document, 'hidden', {value: true, configurable: true});
-      document.dispatchEvent(new Event('visibilitychange'));
-    });
+    await page.evaluate(() => Module.FS.unlink('/data/playerProgress.gd'));
+    await phone.setHidden(true);
     const {time} = await phone.status();
     assert.match(await storedProgress(), new RegExp(SAVED_LEVEL));
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 200))));

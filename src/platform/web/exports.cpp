@@ -81,7 +81,7 @@ EMSCRIPTEN_KEEPALIVE void SetHidden(bool hidden) {
 /// A hidden page is offered no frames, yet its sounds are held only once they have glided to silence: call
 /// this now and then until it is true.
 EMSCRIPTEN_KEEPALIVE bool HoldSound(double now) {
-    if (shell->hidden() && now + kFrameSlack >= shell->nextFrameAt()) shell->Frame(now);
+    if (shell->hidden()) shell->Frame(now);
     return !shell->hidden() || shell->asleep();
 }
 
