@@ -33,7 +33,12 @@ void Shell::SetHidden(bool hidden) {
     _mouseFingers = 0;
     Service<Touches>().CancelAll();
     _engine.SetPaused(hidden);
-    _speakers.SetSuspended(hidden);
+    if (!_closing) _speakers.SetSuspended(hidden);
+}
+
+void Shell::Close() {
+    _closing = true;
+    _speakers.SetSuspended(true);
 }
 
 void Shell::FingerDown(int id, Vec2 place) {
@@ -67,7 +72,7 @@ void Shell::SetMouse(const Mouse& mouse) {
 
 void Shell::Frame(double now) {
     const double interval = 1.0 / std::max(App().targetFrameRate, 1);
-    if (_hidden) {
+    if (_hidden || _closing) {
         _speakers.Update();
         _nextFrameAt = now + interval;
         return;

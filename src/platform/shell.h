@@ -27,6 +27,12 @@ public:
     /// Hidden, with its sounds held: no frame is needed until it is shown.
     bool asleep() const { return _hidden && _speakers.held(); }
 
+    /// For the end of the game: every sound glides to silence, and the game runs no more. Call `Frame` now
+    /// and then until it is `closed`; with nothing sounding, it is at once.
+    void Close();
+    /// Its sounds have glided to silence after `Close`: it may be ended without a click.
+    bool closed() const { return _closing && _speakers.held(); }
+
     void FingerDown(int id, Vec2 place);
     void FingerMoved(int id, Vec2 place);
     /// `cancelled`: the system took the finger away.
@@ -41,7 +47,8 @@ public:
     /// The left button is one finger; the right button, or space with the left, is two.
     void SetMouse(const Mouse& mouse);
 
-    /// Runs the game up to `now`, sounds it and draws it. Throws when the content is faulty.
+    /// Runs the game up to `now`, sounds it and draws it; hidden or closing, it only looks after the sounds.
+    /// Throws when the content is faulty.
     void Frame(double now);
     /// When the next frame should begin, at the rate that the game asks for.
     double nextFrameAt() const { return _nextFrameAt; }
@@ -56,6 +63,7 @@ private:
     double _nextFrameAt = 0;
     int _mouseFingers = 0;
     bool _hidden = false;
+    bool _closing = false;
 };
 
 }  // namespace karn

@@ -251,21 +251,22 @@ Found Find(const Sound& piece, const Sound& whole, float from, float within) {
     return best;
 }
 
-// A player who takes a call in the middle of a scene comes back to its sound where it was: shown, a one-shot
-// and a stream each go on from where they were hidden, in step with the game, which stood still meanwhile.
+// A player who takes a call in the middle of a scene comes back to its sound where it was: shown, a stream
+// and a whole clip each go on from the very sample at which they were silenced, however often they are
+// hidden, in step with the game, which stood still meanwhile.
 TEST_F(SpeakersTest, HiddenASoundIsHeldWhereItWasAndGoesOnFromThereWhenShown) {
-    constexpr float kHidden = 3;      // seconds: longer than a stream has queued
-    constexpr float kGlideUp = 0.1f;  // seconds after the show that are not compared
-    constexpr float kPiece = 0.1f;    // seconds compared
-    constexpr float kMostLate =
-        0.15f;  // seconds that a sound may have gone on, unheard, as it glided to silence
+    constexpr float kHidden = 3;        // seconds: longer than a stream has queued
+    constexpr float kGlideUp = 0.1f;    // seconds after the show that are not compared
+    constexpr float kPiece = 0.1f;      // seconds compared
+    constexpr float kSearched = 0.15f;  // seconds either side of where it should be
+    constexpr float kMostAstray = 0.003f;
+    constexpr std::array kShownFor{0.4f, 0.7f, 0.3f};  // seconds between one hide and the next
     struct Case {
         const char* clip;
         bool streamed;
-        float hiddenAt;
     };
-    for (const auto& [name, streamed, hiddenAt] :
-         {Case{"story/machine_triggered_202", false, 0.5f}, Case{"ambience/mine", true, 1.0f}}) {
+    for (const auto& [name, streamed] :
+         {Case{"story/machine_triggered_202", false}, Case{"ambience/mine", true}}) {
         SCOPED_TRACE(name);
         AudioClip& clip = Load<AudioClip>(name);
         ASSERT_EQ(clip.length() > Channel::kLongestWholeClip, streamed);
@@ -276,25 +277,51 @@ TEST_F(SpeakersTest, HiddenASoundIsHeldWhereItWasAndGoesOnFromThereWhenShown) {
             source.Play();
         };
         play();
-        const Sound unbroken = Hear(hiddenAt + kGlideUp + kMostLate + 2 * kPiece);
+        const Sound unbroken = Hear(0.5f + 1.4f + kSearched + kPiece);
 
         play();
-        Sound heard = Hear(hiddenAt);
-        const Sound hidden = HearHidden(kHidden);
-        const Sound shown = Hear(kGlideUp + kPiece);
-        EXPECT_LT(Level(Sound(hidden.begin() + kRate / 5, hidden.end())), 1e-5f);
-
-        const Sound piece(shown.end() - static_cast<ptrdiff_t>(kPiece * kRate), shown.end());
-        const Found found = Find(piece, unbroken, hiddenAt + kGlideUp, kMostLate + kPiece);
-        EXPECT_GT(found.likeness, 0.99f) << "what follows the show is not what followed the hiding";
-        EXPECT_LT(found.seconds - hiddenAt - kGlideUp, kMostLate);
-
-        heard.insert(heard.end(), hidden.begin(), hidden.end());
-        heard.insert(heard.end(), shown.begin(), shown.end());
+        Sound heard = Hear(0.5f);
+        float played = 0.5f;  // seconds of the clip
+        for (const float shownFor : kShownFor) {
+            const Sound hidden = HearHidden(kHidden);
+            EXPECT_LT(Level(Sound(hidden.begin() + kRate / 5, hidden.end())), 1e-5f);
+            const Sound shown = Hear(shownFor);
+            const Sound piece(shown.begin() + static_cast<ptrdiff_t>(kGlideUp * kRate),
+                              shown.begin() + static_cast<ptrdiff_t>((kGlideUp + kPiece) * kRate));
+            const float expected = played + kGlideUp;
+            const Found found = Find(piece, unbroken, expected - kSearched, 2 * kSearched);
+            EXPECT_GT(found.likeness, 0.99f) << "what follows the show is not what followed the hiding";
+            EXPECT_NEAR(found.seconds, expected, kMostAstray)
+                << "it went on from elsewhere, at " << played << " s";
+            played += shownFor;
+            heard.insert(heard.end(), hidden.begin(), hidden.end());
+            heard.insert(heard.end(), shown.begin(), shown.end());
+        }
         for (const Tick& tick : Ticks({kRate, 1, heard}))
             ADD_FAILURE() << "a tick of " << tick.step << " at " << tick.seconds << " s, over "
                           << tick.around;
     }
+}
+
+// Hidden just before its end, a one-shot has run out by the time it is held: its tail is still heard once
+// shown.
+TEST_F(SpeakersTest, AOneShotThatEndsAsItGlidesToSilenceKeepsItsTailForTheShow) {
+    constexpr float kTail = 0.08f;  // seconds
+    AudioClip& shot = Load<AudioClip>("machine/machine_crystal_idle");
+    source.PlayOneShot(shot);
+    const Sound unbroken = Hear(shot.length() + 0.1f);
+    const float hiddenAt = shot.length() - kTail;
+
+    source.PlayOneShot(shot);
+    Hear(hiddenAt);
+    HearHidden(1);
+    const Sound shown = Hear(kTail);
+    // It glides up over most of the tail, so it is only somewhat like it.
+    const Found found = Find(shown, unbroken, hiddenAt - 0.5f, 1);
+    EXPECT_GT(found.likeness, 0.8f) << "the tail was lost";
+    EXPECT_NEAR(found.seconds, hiddenAt, 0.003f);
+    Hear(0.1f);
+    EXPECT_LT(Level(Hear(0.2f)), 1e-5f) << "it played again";
 }
 
 }  // namespace

@@ -3,21 +3,57 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <unistd.h>
 
 #include "backend/gl/offscreen.h"
+#include "engine/audio/audio_source.h"
+#include "engine/content/asset.h"
 #include "engine/input/touches.h"
 #include "engine/system/clock.h"
 #include "game/core/progress/progress_io.h"
+#include "mix/ticks.h"
+#include "mix/wav_file.h"
 #include "support/engine_test.h"
 
 namespace karn {
 namespace {
 
+/// The shells' sound card writes what it plays to this file, in real time, as a sound card plays it. Each
+/// shell of the run writes it anew. Set before the first device opens, as the sound library reads its
+/// settings once.
+const std::string& HeardFile() {
+    struct Files {
+        Files() {
+            const std::filesystem::path folder = std::filesystem::temp_directory_path();
+            const std::string run = std::to_string(getpid());
+            heard = (folder / ("karn-heard-" + run + ".wav")).string();
+            settings = (folder / ("karn-sound-" + run + ".conf")).string();
+            std::ofstream(settings)
+                << "[general]\nchannels = stereo\nsample-type = float32\nfrequency = 44100\n"
+                << "[wave]\nfile = " << heard << "\n";
+            setenv("ALSOFT_DRIVERS", "wave", 1);
+            setenv("ALSOFT_CONF", settings.c_str(), 1);
+        }
+        ~Files() {
+            std::filesystem::remove(heard);
+            std::filesystem::remove(settings);
+        }
+        std::string heard;
+        std::string settings;
+    };
+    static const Files files;
+    return files.heard;
+}
+
 class ShellTest : public EngineTest {
 protected:
     ShellTest() {
-        setenv("ALSOFT_DRIVERS", "null", 1);
+        HeardFile();
         engine.reset();  // the shell brings its own
         shell.emplace(host);
         shell->SetSurface(64, 36);
@@ -67,6 +103,49 @@ TEST_F(ShellTest, HiddenItSavesLetsGoAndStandsStill) {
     EXPECT_EQ(ViewportWidth(), 64);
     EXPECT_LT(Time().realNow - hiddenAt, Clock::kLongestFrame / 2);
     EXPECT_EQ(CurrentTouches().at(0).phase, TouchPhase::Ended);
+}
+
+// Closed, the game glides its sound to silence before it lets the sound card go, rather than cut it off.
+TEST_F(ShellTest, ClosedItGlidesToSilenceBeforeItEnds) {
+    using Wall = std::chrono::steady_clock;
+    const auto runFor = [&](Wall::duration time, const std::function<bool()>& done) {
+        for (const Wall::time_point end = Wall::now() + time; Wall::now() < end && !done();) {
+            shell->Frame(std::chrono::duration<double>(Wall::now().time_since_epoch()).count());
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    AudioSource& source = *Make(R"({"AudioSource": {"loop": true}})").Get<AudioSource>();
+    source.clip = Load<AudioClip>("machine/machine_crystal_idle");
+    source.Play();
+    // Long enough for the streams to have all their pieces ahead, so that a slow frame leaves no gap.
+    runFor(std::chrono::milliseconds(1500), [] { return false; });
+    shell->Close();
+    runFor(std::chrono::seconds(1), [&] { return shell->closed(); });
+    EXPECT_TRUE(shell->closed());
+    shell.reset();
+
+    Recording sound = ReadWav(HeardFile());
+    ASSERT_EQ(sound.channels, 2);
+    const auto loudest = [&](float from, float to) {
+        float most = 0;
+        for (auto i = static_cast<size_t>(from * static_cast<float>(sound.rate)) * 2;
+             i < static_cast<size_t>(to * static_cast<float>(sound.rate)) * 2; ++i)
+            most = std::max(most, std::abs(sound.samples[i]));
+        return most;
+    };
+    ASSERT_GT(loudest(sound.seconds() - 0.4f, sound.seconds() - 0.2f), 1e-2f) << "nothing sounded";
+    EXPECT_LT(loudest(sound.seconds() - 0.01f, sound.seconds()), 1e-5f) << "it was cut off";
+    // From a little before the close to the silence of the sound card after it.
+    sound.samples.erase(sound.samples.begin(), sound.samples.end() - sound.rate / 2 * 2);
+    sound.samples.resize(sound.samples.size() + static_cast<size_t>(sound.rate) / 10 * 2);
+    for (const Tick& tick : Ticks(sound))
+        ADD_FAILURE() << "a tick of " << tick.step << " at " << tick.seconds << " s, over " << tick.around;
+}
+
+// With nothing sounding there is nothing to wait for.
+TEST_F(ShellTest, ClosedInSilenceItEndsAtOnce) {
+    shell->Close();
+    EXPECT_TRUE(shell->closed());
 }
 
 }  // namespace

@@ -119,12 +119,23 @@ ALint Channel::Ask(ALenum what) const {
 
 void Channel::Silence() {
     if (!_source) return;
+    // Asked first: where the device mixes as this runs, the sound comes back a few ms early, not late.
+    _silencedAt = sounding() ? std::optional(Ask(AL_SAMPLE_OFFSET)) : std::nullopt;
     _gain = 0;
     alSourcef(_source, AL_GAIN, 0);
 }
 
 void Channel::Hold() {
-    if (sounding()) alSourcePause(_source);
+    if (!_silencedAt) return;
+    // Nothing has been taken off a stream's queue since, so the sample counts from the same piece. A sound
+    // that ran to its end is wound back to be played anew, from there.
+    if (sounding()) {
+        alSourcePause(_source);
+    } else {
+        alSourceRewind(_source);
+    }
+    alSourcei(_source, AL_SAMPLE_OFFSET, *_silencedAt);
+    _silencedAt.reset();
 }
 
 void Channel::Follow(Order order, float seconds) {

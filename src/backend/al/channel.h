@@ -47,11 +47,13 @@ public:
     /// Call every frame. The gain glides, and reaches zero before the sound is held; a held sound comes back
     /// from zero. The device smooths each change of gain over its next few ms, so nothing ticks.
     void Follow(Order order, float seconds);
-    /// Silences the sound within the device's next few ms, for when no frames follow: it plays on unheard
-    /// until it is held, or until the next `Follow` glides it back.
+    /// Silences the sound within the device's next few ms, for when no frames follow, and notes the sample
+    /// that its glide to silence begins at. It plays on unheard until it is held, or until the next `Follow`
+    /// glides it back.
     void Silence();
-    /// Keeps a silenced sound where it is, once the device has played its glide to silence. The next `Follow`
-    /// goes on from there, gliding up from silence.
+    /// Once the device has played the glide to silence: takes a silenced sound back to the sample that its
+    /// glide began at, and keeps it there, even one that has ended meanwhile. The next `Follow` goes on from
+    /// there, gliding up from silence, so that a hide leaves the sound where the game left it.
     void Hold();
     bool sounding() const { return Ask(AL_SOURCE_STATE) == AL_PLAYING; }
 
@@ -63,6 +65,7 @@ private:
     std::optional<Decoder> _stream;
     ALuint _source = 0;  // 0 when the device has no more to give
     float _gain = 0;
+    std::optional<ALint> _silencedAt;  // the sample, for a sound that was playing when it was silenced
 };
 
 }  // namespace karn

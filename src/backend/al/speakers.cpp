@@ -8,6 +8,14 @@
 #include <AL/alext.h>
 #endif
 
+#ifdef __EMSCRIPTEN__
+// The browser's sound card, as browser.js tells it.
+extern "C" {
+void BrowserSoundClock(double* mixed, double* latency);
+bool BrowserSoundRuns();
+}
+#endif
+
 #include <array>
 #include <chrono>
 #include <map>
@@ -21,27 +29,39 @@
 namespace karn {
 namespace {
 
-/// Seconds of device time from a sound's silencing to its hold: enough for a device that mixes a few dozen
-/// ms at a time to have mixed its glide to silence, whichever part of its round it was in.
+/// Seconds that the device plays on from a sound's silencing to its hold: enough for one that mixes a few
+/// dozen ms at a time to have played its glide to silence, whichever part of its round it was in.
 constexpr double kHeldAfter = 0.1;
 
-/// How far the current context's device has played, in seconds. The desktop's counts what it has mixed, as a
-/// device that mixes only on request needs; a browser's cannot tell, but sounds in real time, so a steady
-/// clock stands in.
-double PlayedSeconds() {
-#ifdef ALC_DEVICE_CLOCK_SOFT
-    ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
-    const bool counts = device && alcIsExtensionPresent(device, "ALC_SOFT_device_clock");
-    if (const auto clock = counts ? reinterpret_cast<LPALCGETINTEGER64VSOFT>(
-                                        alcGetProcAddress(device, "alcGetInteger64vSOFT"))
-                                  : nullptr) {
-        ALCint64SOFT nanoseconds = 0;
-        clock(device, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
-        return static_cast<double>(nanoseconds) * 1e-9;
-    }
+/// How far the current context's device has mixed, and how far its sound card has played of that, in seconds.
+/// The desktop's counts what it has mixed, as a device that mixes only on request needs. Where it cannot
+/// tell, a steady clock stands in, and all that is mixed counts as played.
+struct DeviceClock {
+    double mixed = 0;
+    double latency = 0;
+
+    double played() const { return mixed - latency; }
+
+    static DeviceClock Now() {
+        DeviceClock now;
+#ifdef __EMSCRIPTEN__
+        BrowserSoundClock(&now.mixed, &now.latency);
+#else
+        ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+        const bool counts = device && alcIsExtensionPresent(device, "ALC_SOFT_device_clock");
+        if (const auto ask = counts ? reinterpret_cast<LPALCGETINTEGER64VSOFT>(
+                                          alcGetProcAddress(device, "alcGetInteger64vSOFT"))
+                                    : nullptr) {
+            std::array<ALCint64SOFT, 2> nanoseconds{};
+            ask(device, ALC_DEVICE_CLOCK_LATENCY_SOFT, 2, nanoseconds.data());
+            return {static_cast<double>(nanoseconds[0]) * 1e-9, static_cast<double>(nanoseconds[1]) * 1e-9};
+        }
+        now.mixed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 #endif
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+        return now;
+    }
+};
 
 /// Where there is no sound card the system's drivers say so in a dozen lines; the game says it in one.
 ALCdevice* OpenDefaultDeviceQuietly() {
@@ -93,6 +113,15 @@ public:
         if (const auto call = reinterpret_cast<Call>(alcGetProcAddress(_device, name))) call(_device);
     }
 
+    /// Whether the sound card plays what it is given. A browser's takes a moment to wake once resumed.
+    bool Runs() const {
+#ifdef __EMSCRIPTEN__
+        return !_device || BrowserSoundRuns();
+#else
+        return true;
+#endif
+    }
+
 private:
     ALCdevice* _device = nullptr;
     ALCcontext* _context = nullptr;
@@ -123,7 +152,11 @@ struct Speakers::State {
 
     /// Once the device has played every sound's glide to silence.
     void HoldWhenSilent() {
-        if (held || PlayedSeconds() < silencedAt + kHeldAfter) return;
+        if (held || DeviceClock::Now().played() < silencedAt + kHeldAfter) return;
+        Hold();
+    }
+
+    void Hold() {
         for (auto& [id, mirror] : mirrors) {
             if (mirror.channel) mirror.channel->Hold();
         }
@@ -136,8 +169,9 @@ struct Speakers::State {
     std::map<uint64_t, Mirror> mirrors;  // by voice
     std::function<bool(const AudioClip&)> heard;
     bool suspended = false;
-    double silencedAt = 0;  // by `PlayedSeconds`
+    double silencedAt = 0;  // by the device's mixing clock
     bool held = false;
+    bool waking = false;  // resumed after a hold, until the device runs
 };
 
 Speakers::Speakers(Output output) : _state(std::make_unique<State>()) {
@@ -155,6 +189,10 @@ void Speakers::Update() {
         _state->HoldWhenSilent();
         return;
     }
+    // Until the device plays again, each sound waits where it was held: what glided up meanwhile would be
+    // heard at once, at full gain.
+    if (_state->waking && !_state->device.Runs()) return;
+    _state->waking = false;
     for (auto& [id, mirror] : _state->mirrors) mirror.wanted = mirror.order.running = false;
     for (const Ref<AudioSource>& source : Service<Mixer>().sources()) {
         if (!source) continue;
@@ -174,15 +212,20 @@ void Speakers::SetSuspended(bool suspended) {
     if (!_state || suspended == _state->suspended) return;
     _state->suspended = suspended;
     if (!suspended) {
-        // The next `Update` glides each sound back up, from wherever it was held.
+        // The next `Update` glides each sound back up, from wherever it was held, once the device runs.
         if (_state->held) _state->device.Pause(false);
+        _state->waking = _state->held;
         _state->held = false;
         return;
     }
+    bool sounding = false;
     for (auto& [id, mirror] : _state->mirrors) {
-        if (mirror.channel) mirror.channel->Silence();
+        if (!mirror.channel) continue;
+        sounding = sounding || mirror.channel->sounding();
+        mirror.channel->Silence();
     }
-    _state->silencedAt = PlayedSeconds();
+    _state->silencedAt = DeviceClock::Now().mixed;
+    if (!sounding) _state->Hold();  // nothing to wait for
 }
 
 bool Speakers::held() const {

@@ -10,6 +10,7 @@ namespace karn {
 namespace {
 
 constexpr int kSmallestWidth = 320, kSmallestHeight = 180;
+constexpr double kLongestClose = 1;  // seconds: a device whose clock stands still is not waited for
 
 double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -56,7 +57,7 @@ Vec2 Window::size() const {
 }
 
 void Window::Run(Shell& shell) {
-    while (!_closed) {
+    while (!shell.closed() && !(_closeBy && Now() > *_closeBy)) {
         shell.SetSurface(RoundToInt(size().x), RoundToInt(size().y));
         // Waiting for events is how it sleeps: until the next frame is due, or while hidden for good.
         const double millisecondsLeft = std::max(std::ceil((shell.nextFrameAt() - Now()) * 1000), 0.0);
@@ -71,7 +72,7 @@ void Window::Run(Shell& shell) {
 
 void Window::Present(Shell& shell) {
     shell.Frame(Now());
-    if (shell.hidden()) return;  // a frame that only held the sounds
+    if (shell.hidden() || _closeBy) return;  // a frame that only looked after the sounds
     const int swapInterval = App().verticalSync ? 1 : 0;
     if (SDL_GL_GetSwapInterval() != swapInterval) SDL_GL_SetSwapInterval(swapInterval);
     SDL_GL_SwapWindow(_window.get());
@@ -84,7 +85,12 @@ void Window::Present(Shell& shell) {
 
 void Window::Handle(const SDL_Event& event, Shell& shell) {
     switch (event.type) {
-        case SDL_QUIT: _closed = true; return;
+        case SDL_QUIT:
+            if (!_closeBy) {
+                shell.Close();
+                _closeBy = Now() + kLongestClose;
+            }
+            return;
         case SDL_WINDOWEVENT: HandleWindow(event.window, shell); return;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/shell.h"
@@ -19,7 +20,7 @@ public:
     /// In real pixels.
     Vec2 size() const;
 
-    /// Feeds the shell its events and frames until the window is closed.
+    /// Feeds the shell its events and frames until the window is closed, and its sound has glided to silence.
     void Run(Shell& shell);
 
 private:
@@ -41,7 +42,7 @@ private:
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> _fingerIds;
     int _nextFingerId = 0;
     Shell::Mouse _mouse;
-    bool _closed = false;
+    std::optional<double> _closeBy;  // once closed: when to end, whether or not the sound has glided out
 };
 
 }  // namespace karn

@@ -46,6 +46,46 @@ mergeInto(LibraryManager.library, {
       gain.linearRampToValueAtTime(value, now + glideSeconds);
       source.glide = {from: from, to: value, end: now + glideSeconds};
     };
+
+    // A source's state and its count of played pieces are brought up to the sound card's time only now and
+    // then, and not at all while the sound card rests: asked, they are brought up to it first.
+    var askStale = AL.getSourceParam;
+    AL.getSourceParam = function (funcname, sourceId, param) {
+      var source = AL.currentCtx && AL.currentCtx.sources[sourceId];
+      if (source && (param === 0x1010 /* AL_SOURCE_STATE */ || param === 0x1016 /* AL_BUFFERS_PROCESSED */)) {
+        AL.updateSourceTime(source);
+      }
+      return askStale.apply(this, arguments);
+    };
+
+    // Sent to a place past its first piece, a stream went nowhere; and one that had played all its pieces failed.
+    AL.sourceSeek = function (source, offset) {
+      var playing = source.state === 0x1012 /* AL_PLAYING */;
+      if (playing) AL.setSourceState(source, 0x1011 /* AL_INITIAL */);
+      var pieces = source.bufQueue;
+      var piece = 0;
+      for (; piece + 1 < pieces.length && pieces[piece].audioBuf; ++piece) {
+        if (offset < pieces[piece].audioBuf.duration) break;
+        offset -= pieces[piece].audioBuf.duration;
+      }
+      source.bufsProcessed = piece;
+      source.bufOffset = offset;
+      if (playing) AL.setSourceState(source, 0x1012 /* AL_PLAYING */);
+    };
+  },
+
+  // How far the sound card has been given sound, and how long what it is given takes to be heard, in seconds.
+  BrowserSoundClock__deps: ['$AL'],
+  BrowserSoundClock: function (mixed, latency) {
+    var context = AL.currentCtx && AL.currentCtx.audioCtx;
+    {{{ makeSetValue('mixed', 0, 'context ? context.currentTime : performance.now() / 1000', 'double') }}};
+    {{{ makeSetValue('latency', 0, 'context ? (context.baseLatency || 0) + (context.outputLatency || 0) : 0', 'double') }}};
+  },
+
+  BrowserSoundRuns__deps: ['$AL'],
+  BrowserSoundRuns: function () {
+    var context = AL.currentCtx && AL.currentCtx.audioCtx;
+    return !context || context.state === 'running';
   },
 
   // A browser lets sound begin only from within a touch or a click. It is asked once at a time: a request that
