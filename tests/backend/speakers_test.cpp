@@ -324,5 +324,56 @@ TEST_F(SpeakersTest, AOneShotThatEndsAsItGlidesToSilenceKeepsItsTailForTheShow) 
     EXPECT_LT(Level(Hear(0.2f)), 1e-5f) << "it played again";
 }
 
+// Where a device takes a while to play again after a show, a held sound moves on by as much as the game ran
+// meanwhile: a loop comes round, and one that would pass its end stays silent.
+TEST_F(SpeakersTest, AHeldSoundSkipsAsFarAsTheGameRanOn) {
+    constexpr float kStep = 1.0f / kFramesPerSecond;
+    struct Case {
+        const char* clip;
+        bool loop;
+        float heldAt;
+        float skipped;
+    };
+    for (const auto& [name, loop, heldAt, skipped] :
+         {Case{"ambience/mine", false, 1.0f, 0.6f}, Case{"machine/machine_crystal_idle", true, 1.8f, 0.5f},
+          Case{"story/machine_triggered_202", false, 3.0f, 1.0f}}) {
+        SCOPED_TRACE(name);
+        const AudioClip& clip = Load<AudioClip>(name);
+        ClipBuffers buffers;
+        const auto hear = [&](Channel& channel, float seconds) {
+            Sound sound;
+            for (int frame = 0; frame < RoundToInt(seconds / kStep); ++frame) {
+                channel.Follow({1, loop, true}, kStep);
+                sound.resize(sound.size() + kRate / kFramesPerSecond);
+                alcRenderSamplesSOFT(device, &sound[sound.size() - kRate / kFramesPerSecond],
+                                     kRate / kFramesPerSecond);
+            }
+            return sound;
+        };
+        Sound unbroken;
+        {
+            Channel channel(clip, buffers, 1);
+            unbroken = hear(channel, heldAt + skipped + 0.4f);
+        }
+        Channel channel(clip, buffers, 1);
+        hear(channel, heldAt);
+        channel.Silence();
+        Sound rest(kRate / 10);
+        alcRenderSamplesSOFT(device, rest.data(), static_cast<ALCsizei>(rest.size()));
+        channel.Hold();
+        channel.Skip(skipped);
+        const Sound shown = hear(channel, 0.2f);
+        const Sound piece(shown.begin() + kRate / 10, shown.end());
+        if (heldAt + skipped > clip.length() && !loop) {
+            EXPECT_LT(Level(piece), 1e-5f) << "it played on past its end";
+            continue;
+        }
+        const float expected = heldAt + skipped + 0.1f;
+        const Found found = Find(piece, unbroken, expected - 0.15f, 0.3f);
+        EXPECT_GT(found.likeness, 0.99f);
+        EXPECT_NEAR(found.seconds, expected, 0.003f);
+    }
+}
+
 }  // namespace
 }  // namespace karn

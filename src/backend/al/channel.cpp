@@ -12,6 +12,7 @@
 
 #include "backend/al/upsampler.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/math/scalar.h"
 
 namespace karn {
 namespace {
@@ -29,6 +30,14 @@ ALuint NewBuffer(const Decoder& decoder, const std::vector<int16_t>& samples) {
     alBufferData(buffer, decoder.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof(int16_t)), decoder.rate());
     return buffer;
+}
+
+ALint FramesOf(ALuint buffer) {
+    ALint bytes = 0, channels = 1, bits = 16;
+    alGetBufferi(buffer, AL_SIZE, &bytes);
+    alGetBufferi(buffer, AL_CHANNELS, &channels);
+    alGetBufferi(buffer, AL_BITS, &bits);
+    return bytes / std::max(channels * bits / 8, 1);
 }
 
 /// How many frames to fade in at the start of a sound: a few ms where it is cut out of the middle of its
@@ -93,8 +102,12 @@ Channel::Channel(const AudioClip& clip, ClipBuffers& buffers, float gain) : _gai
     }
     alGenSources(1, &_source);
     if (!_source) return;
-    if (whole) alSourcei(_source, AL_BUFFER, static_cast<ALint>(whole));
+    if (whole) {
+        alSourcei(_source, AL_BUFFER, static_cast<ALint>(whole));
+        alGetBufferi(whole, AL_FREQUENCY, &_rate);
+    }
     if (_stream) {
+        _rate = _stream->rate();
         // Shorter than the clip, so the stream never comes round to its faded head.
         std::vector<int16_t> head = _stream->Read(kPieceSeconds, false);
         FadeIn(head, FramesToFadeIn(head, *_stream), _stream->channels());
@@ -120,13 +133,13 @@ ALint Channel::Ask(ALenum what) const {
 void Channel::Silence() {
     if (!_source) return;
     // Asked first: where the device mixes as this runs, the sound comes back a few ms early, not late.
-    _silencedAt = sounding() ? std::optional(Ask(AL_SAMPLE_OFFSET)) : std::nullopt;
+    _heldAt = sounding() ? std::optional(Ask(AL_SAMPLE_OFFSET)) : std::nullopt;
     _gain = 0;
     alSourcef(_source, AL_GAIN, 0);
 }
 
 void Channel::Hold() {
-    if (!_silencedAt) return;
+    if (!_heldAt) return;
     // Nothing has been taken off a stream's queue since, so the sample counts from the same piece. A sound
     // that ran to its end is wound back to be played anew, from there.
     if (sounding()) {
@@ -134,12 +147,25 @@ void Channel::Hold() {
     } else {
         alSourceRewind(_source);
     }
-    alSourcei(_source, AL_SAMPLE_OFFSET, *_silencedAt);
-    _silencedAt.reset();
+    alSourcei(_source, AL_SAMPLE_OFFSET, *_heldAt);
+}
+
+void Channel::Skip(float seconds) {
+    if (!_heldAt || seconds <= 0) return;
+    ALint at = *_heldAt + RoundToInt(seconds * static_cast<float>(_rate));
+    const ALint length = _stream ? _queuedFrames : FramesOf(static_cast<ALuint>(Ask(AL_BUFFER)));
+    if (Ask(AL_LOOPING)) {
+        std::array<ALint, 2> loop{0, length};  // unless the clip has loop points of its own
+        alGetBufferiv(static_cast<ALuint>(Ask(AL_BUFFER)), AL_LOOP_POINTS_SOFT, loop.data());
+        if (at >= loop[1]) at = loop[0] + (at - loop[0]) % std::max(loop[1] - loop[0], 1);
+    }
+    _heldAt = std::min(at, length - 1);
+    alSourcei(_source, AL_SAMPLE_OFFSET, *_heldAt);
 }
 
 void Channel::Follow(Order order, float seconds) {
     if (!_source) return;
+    _heldAt.reset();
     // Asked first: a stream that runs dry in the middle of this call must not replay what it has played.
     const ALint state = Ask(AL_SOURCE_STATE);
     const bool playing = state == AL_PLAYING;
@@ -168,10 +194,11 @@ void Channel::Follow(Order order, float seconds) {
     if (!playing && !finished) alSourcePlay(_source);
 }
 
-void Channel::DropPlayedPieces() const {
+void Channel::DropPlayedPieces() {
     for (int played = Ask(AL_BUFFERS_PROCESSED); played > 0; --played) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(_source, 1, &buffer);
+        _queuedFrames -= FramesOf(buffer);
         alDeleteBuffers(1, &buffer);
     }
 }
@@ -180,6 +207,7 @@ void Channel::Queue(const std::vector<int16_t>& samples) {
     if (samples.empty()) return;
     const ALuint buffer = NewBuffer(*_stream, samples);
     alSourceQueueBuffers(_source, 1, &buffer);
+    _queuedFrames += static_cast<ALint>(samples.size()) / _stream->channels();
 }
 
 }  // namespace karn

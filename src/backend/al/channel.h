@@ -55,17 +55,22 @@ public:
     /// glide began at, and keeps it there, even one that has ended meanwhile. The next `Follow` goes on from
     /// there, gliding up from silence, so that a hide leaves the sound where the game left it.
     void Hold();
+    /// Moves a held sound on by as much as the game has run while it was held, for a device that takes a
+    /// while to play again. One that would pass its end is left at its end.
+    void Skip(float seconds);
     bool sounding() const { return Ask(AL_SOURCE_STATE) == AL_PLAYING; }
 
 private:
     ALint Ask(ALenum what) const;
-    void DropPlayedPieces() const;
+    void DropPlayedPieces();
     void Queue(const std::vector<int16_t>& samples);
 
     std::optional<Decoder> _stream;
     ALuint _source = 0;  // 0 when the device has no more to give
     float _gain = 0;
-    std::optional<ALint> _silencedAt;  // the sample, for a sound that was playing when it was silenced
+    int _rate = 0;                 // of the clip, in samples a second
+    ALint _queuedFrames = 0;       // of a stream
+    std::optional<ALint> _heldAt;  // the sample that a silenced sound goes on from, until it does
 };
 
 }  // namespace karn

@@ -172,6 +172,7 @@ struct Speakers::State {
     double silencedAt = 0;  // by the device's mixing clock
     bool held = false;
     bool waking = false;  // resumed after a hold, until the device runs
+    float wokenFor = 0;   // seconds of the game meanwhile
 };
 
 Speakers::Speakers(Output output) : _state(std::make_unique<State>()) {
