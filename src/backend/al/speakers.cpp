@@ -150,9 +150,9 @@ struct Speakers::State {
         }
     }
 
-    /// Once the device has played every sound's glide to silence.
+    /// Once the device has played every sound's glide to silence. One that does not run plays nothing.
     void HoldWhenSilent() {
-        if (held || DeviceClock::Now().played() < silencedAt + kHeldAfter) return;
+        if (held || (device.Runs() && DeviceClock::Now().played() < silencedAt + kHeldAfter)) return;
         Hold();
     }
 
@@ -160,6 +160,7 @@ struct Speakers::State {
         for (auto& [id, mirror] : mirrors) {
             if (mirror.channel) mirror.channel->Hold();
         }
+        ranWhenHeld = device.Runs();
         device.Pause(true);
         held = true;
     }
@@ -171,8 +172,9 @@ struct Speakers::State {
     bool suspended = false;
     double silencedAt = 0;  // by the device's mixing clock
     bool held = false;
-    bool waking = false;  // resumed after a hold, until the device runs
-    float wokenFor = 0;   // seconds of the game meanwhile
+    bool ranWhenHeld = false;  // or else it is not waited for once resumed: a browser's may wait for a touch
+    bool waking = false;       // resumed after a hold, until the device runs
+    float wokenFor = 0;        // seconds of the game meanwhile
 };
 
 Speakers::Speakers(Output output) : _state(std::make_unique<State>()) {
@@ -215,7 +217,7 @@ void Speakers::SetSuspended(bool suspended) {
     if (!suspended) {
         // The next `Update` glides each sound back up, from wherever it was held, once the device runs.
         if (_state->held) _state->device.Pause(false);
-        _state->waking = _state->held;
+        _state->waking = _state->held && _state->ranWhenHeld;
         _state->held = false;
         return;
     }
@@ -226,7 +228,7 @@ void Speakers::SetSuspended(bool suspended) {
         mirror.channel->Silence();
     }
     _state->silencedAt = DeviceClock::Now().mixed;
-    if (!sounding) _state->Hold();  // nothing to wait for
+    if (!sounding || !_state->device.Runs()) _state->Hold();  // nothing to wait for
 }
 
 bool Speakers::held() const {
