@@ -95,6 +95,80 @@ test('Karn on a phone', async (t) => {
     assert.deepEqual(ticks(sound), []);
   });
 
+  await t.test('hidden and shown, each sound goes on from where it was when its glide to silence began', async () => {
+    // Where each playing source is in its clip, by the node that sounds it: a stream by all that it has played,
+    // counted over the pieces that the game has since unqueued, and a whole clip within its loop.
+    await page.evaluate(() => {
+      const clipStarts = new WeakMap(); // of each piece of a stream
+      const countPieces = (source) => {
+        for (const [i, piece] of source.bufQueue.entries()) {
+          const before = source.bufQueue[i - 1];
+          if (!clipStarts.has(piece)) clipStarts.set(piece, before ? clipStarts.get(before) + before.audioBuf.duration : 0);
+        }
+      };
+      setInterval(() => AL.currentCtx && Object.values(AL.currentCtx.sources).forEach(countPieces), 25);
+      window.placeOf = (source) => {
+        countPieces(source);
+        AL.updateSourceTime(source);
+        const [node] = source.audioQueue;
+        const piece = source.bufQueue[source.bufsProcessed];
+        if (!node) return null;
+        const {loopStart, loopEnd} = node;
+        let at = node._startOffset + Math.max(0, source.context.audioCtx.currentTime - node._startTime);
+        if (node.loop && loopEnd > loopStart && at >= loopEnd) at = loopStart + ((at - loopStart) % (loopEnd - loopStart));
+        const stream = source.type === 0x1029;
+        return {stream, loop: node.loop ? (loopEnd > loopStart ? loopEnd - loopStart : node.buffer.duration) : 0,
+                at: (stream ? clipStarts.get(piece) : 0) + at};
+      };
+      window.places = {};
+      const setParam = AL.setSourceParam;
+      AL.setSourceParam = function (call, id, param, value) {
+        const source = AL.currentCtx.sources[id];
+        const was = document.hidden && param === 0x100a && value === 0 && source?.state === 0x1012 && !places[id] &&
+                    placeOf(source);
+        if (was) places[id] = {was};
+        return setParam.apply(this, arguments);
+      };
+      const setState = AL.setSourceState;
+      AL.setSourceState = function (source, state) {
+        const from = source.state;
+        setState.apply(this, arguments);
+        const place = !document.hidden && places[source.id];
+        if (place && place.goesOn === undefined && from === 0x1013 && state === 0x1012) place.goesOn = placeOf(source)?.at;
+      };
+    });
+    await phone.listen();
+    await sleep(1000);
+    await phone.setHidden(true);
+    await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'suspended', null, {timeout: 2000});
+    await sleep(500);
+    // One that was not paused goes on from where the device stopped.
+    await page.evaluate(() => {
+      for (const [id, place] of Object.entries(places)) {
+        const source = AL.currentCtx.sources[id];
+        if (source.state === 0x1012) place.goesOn = placeOf(source)?.at;
+      }
+    });
+    await phone.setHidden(false);
+    await page.waitForFunction(() => Object.values(places).every((place) => place.goesOn !== undefined), null,
+                               {timeout: 5000});
+    await sleep(1000);
+
+    const places = await page.evaluate(() => places);
+    const skips = Object.entries(places).map(([id, {was: {stream, loop, at}, goesOn}]) => {
+      let skipped = goesOn - at;
+      if (loop) skipped -= loop * Math.round(skipped / loop);
+      return {id, kind: stream ? 'a stream' : 'a whole clip', skipped};
+    });
+    const told = skips.map(({id, kind, skipped}) => `source ${id}, ${kind}, by ${(skipped * 1000).toFixed(1)} ms`);
+    assert.ok(skips.every(({skipped}) => Math.abs(skipped) < 0.03), `they went on elsewhere: ${told.join('; ')}`);
+    assert.deepEqual([...new Set(skips.map(({kind}) => kind))].sort(), ['a stream', 'a whole clip'],
+                     `too few kinds of sound were playing: ${told.join('; ')}`);
+    const sound = await phone.heard();
+    assert.ok(sound.channels[0].length > 2 * sound.rate, 'too little was heard');
+    assert.deepEqual(ticks(sound), []);
+  });
+
   await t.test('while the sound sleeps, a touch asks to wake it: once at a time, and again after a refusal or a second', async () => {
     // Each request waits until the test refuses it, as one may wait for good where there is no sound device. The
     // page notes when each touch came and whether it asked, for the taps come as slowly as the machine lets them.
