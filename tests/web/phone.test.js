@@ -95,36 +95,139 @@ test('Karn on a phone', async (t) => {
     assert.deepEqual(ticks(sound), []);
   });
 
+  await t.test('hidden and shown, each sound goes on from where it was when its glide to silence began', async () => {
+    // Where each playing source is in its clip, by the node that sounds it: a stream by all that it has played,
+    // counted over the pieces that the game has since unqueued, and a whole clip within its loop.
+    await page.evaluate(() => {
+      const clipStarts = new WeakMap(); // of each piece of a stream
+      const countPieces = (source) => {
+        for (const [i, piece] of source.bufQueue.entries()) {
+          const before = source.bufQueue[i - 1];
+          if (!clipStarts.has(piece)) clipStarts.set(piece, before ? clipStarts.get(before) + before.audioBuf.duration : 0);
+        }
+      };
+      setInterval(() => AL.currentCtx && Object.values(AL.currentCtx.sources).forEach(countPieces), 25);
+      window.placeOf = (source) => {
+        countPieces(source);
+        AL.updateSourceTime(source);
+        const [node] = source.audioQueue;
+        const piece = source.bufQueue[source.bufsProcessed];
+        if (!node) return null;
+        const {loopStart, loopEnd} = node;
+        let at = node._startOffset + Math.max(0, source.context.audioCtx.currentTime - node._startTime);
+        if (node.loop && loopEnd > loopStart && at >= loopEnd) at = loopStart + ((at - loopStart) % (loopEnd - loopStart));
+        const stream = source.type === 0x1029;
+        return {stream, loop: node.loop ? (loopEnd > loopStart ? loopEnd - loopStart : node.buffer.duration) : 0,
+                at: (stream ? clipStarts.get(piece) : 0) + at};
+      };
+      window.places = {};
+      const setParam = AL.setSourceParam;
+      AL.setSourceParam = function (call, id, param, value) {
+        const source = AL.currentCtx.sources[id];
+        const was = document.hidden && param === 0x100a && value === 0 && source?.state === 0x1012 && !places[id] &&
+                    placeOf(source);
+        if (was) places[id] = {was};
+        return setParam.apply(this, arguments);
+      };
+      const setState = AL.setSourceState;
+      AL.setSourceState = function (source, state) {
+        const from = source.state;
+        setState.apply(this, arguments);
+        const place = !document.hidden && places[source.id];
+        if (place && place.goesOn === undefined && from === 0x1013 && state === 0x1012) place.goesOn = placeOf(source)?.at;
+      };
+    });
+    await phone.listen();
+    await sleep(1000);
+    await phone.setHidden(true);
+    await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'suspended', null, {timeout: 2000});
+    await sleep(500);
+    // One that was not paused goes on from where the device stopped.
+    await page.evaluate(() => {
+      for (const [id, place] of Object.entries(places)) {
+        const source = AL.currentCtx.sources[id];
+        if (source.state === 0x1012) place.goesOn = placeOf(source)?.at;
+      }
+    });
+    await phone.setHidden(false);
+    await page.waitForFunction(() => Object.values(places).every((place) => place.goesOn !== undefined), null,
+                               {timeout: 5000});
+    await sleep(1000);
+
+    const places = await page.evaluate(() => places);
+    const skips = Object.entries(places).map(([id, {was: {stream, loop, at}, goesOn}]) => {
+      let skipped = goesOn - at;
+      if (loop) skipped -= loop * Math.round(skipped / loop);
+      return {id, kind: stream ? 'a stream' : 'a whole clip', skipped};
+    });
+    const told = skips.map(({id, kind, skipped}) => `source ${id}, ${kind}, by ${(skipped * 1000).toFixed(1)} ms`);
+    assert.ok(skips.every(({skipped}) => Math.abs(skipped) < 0.03), `they went on elsewhere: ${told.join('; ')}`);
+    assert.deepEqual([...new Set(skips.map(({kind}) => kind))].sort(), ['a stream', 'a whole clip'],
+                     `too few kinds of sound were playing: ${told.join('; ')}`);
+    const sound = await phone.heard();
+    assert.ok(sound.channels[0].length > 2 * sound.rate, 'too little was heard');
+    assert.deepEqual(ticks(sound), []);
+  });
+
   await t.test('while the sound sleeps, a touch asks to wake it: once at a time, and again after a refusal or a second', async () => {
-    // Each request waits until the test refuses it, as one may wait for good where there is no sound device.
+    // Each request waits until the test refuses it, as one may wait for good where there is no sound device. The
+    // page notes when each touch came and whether it asked, for the taps come as slowly as the machine lets them.
     await page.evaluate(async () => {
       const context = AL.currentCtx.audioCtx;
       await context.suspend();
-      window.wakes = [];
-      context.resume = () => new Promise((resolve, reject) => wakes.push({at: performance.now(), reject}));
+      Object.assign(window, {wakes: [], touches: [], refuseNext: false});
+      let touchFrom = 0;
+      context.resume = () => new Promise((resolve, reject) => {
+        const wake = {from: touchFrom, at: performance.now(), refuse: () => {
+          wake.refusedAt = performance.now();
+          reject(new DOMException('not now', 'InvalidStateError'));
+        }};
+        wakes.push(wake);
+        if (refuseNext) wake.refuse();
+        refuseNext = false;
+      });
+      const fingerUp = Module._FingerUp;
+      Module._FingerUp = (...finger) => {
+        const asked = wakes.length;
+        touchFrom = performance.now();
+        fingerUp(...finger);
+        touches.push({from: touchFrom, to: performance.now(), asked: wakes.length > asked});
+      };
     });
-    const tap = async () => {
-      await phone.touch('touchStart', [[0.5, 0.6]]);
-      await phone.touch('touchEnd', []);
-    };
-    const askedAt = () => page.evaluate(() => wakes.map(({at}) => at));
-    const refuseTheLast = () => page.evaluate(() => wakes.at(-1).reject(new DOMException('not now', 'InvalidStateError')));
+    // Two at once, so that the second comes soon after the first however slow the page is.
+    const tapTwice = () => Promise.all([0, 1].flatMap(() =>
+      [phone.touch('touchStart', [[0.5, 0.6]]), phone.touch('touchEnd', [])]));
 
-    for (const end = Date.now() + 2500; Date.now() < end; await sleep(100)) await tap();
-    const asked = await askedAt();
-    assert.ok(asked.length >= 2 && asked.length <= 3, `${asked.length} requests in 2.5 s`);
-    for (let i = 1; i < asked.length; ++i) {
-      const waited = asked[i] - asked[i - 1];
-      assert.ok(waited >= 1000 && waited < 1500, `asked again after ${waited} ms`);
+    // A touch asks where no request is open, or where the open one has waited a second. Each time is known only
+    // to within the call that took it, so a touch that may have come on either side of the second is not judged.
+    const judge = async () => {
+      const {wakes, touches} = await page.evaluate(() => ({wakes: wakes.map(({refuse, ...wake}) => wake), touches}));
+      const seen = new Set();
+      for (const [i, touch] of touches.entries()) {
+        const open = wakes.findLast(({at}) => at < touch.from);
+        const [soonest, latest] = open ? [touch.from - open.at, touch.to - open.from] : [];
+        const kind = !open ? 'first' : latest < 1000 ? (open.refusedAt < touch.from ? 'refused' : 'early')
+                                                       : soonest >= 1000 ? 'late' : null;
+        if (!kind) continue;
+        assert.equal(touch.asked, kind !== 'early', `touch ${i}, ${kind}, came ${soonest?.toFixed(1)} ms after a request`);
+        seen.add(kind);
+      }
+      return seen;
+    };
+    for (const end = Date.now() + 60_000; ; await sleep(100)) {
+      await tapTwice();
+      const seen = await judge();
+      if (seen.size === 4) break;
+      assert.ok(Date.now() < end, `in a minute, only these touches came: ${[...seen]}`);
+      if (seen.has('late')) await page.evaluate(() => (refuseNext = true));
     }
 
-    await refuseTheLast();
-    await tap();
-    assert.equal((await askedAt()).length, asked.length + 1, 'a refusal did not make way for the next touch');
-
-    await refuseTheLast();
-    await page.evaluate(() => delete AL.currentCtx.audioCtx.resume);
-    await tap();
+    await page.evaluate(() => {
+      wakes.at(-1).refusedAt ?? wakes.at(-1).refuse();
+      delete AL.currentCtx.audioCtx.resume;
+    });
+    await phone.touch('touchStart', [[0.5, 0.6]]);
+    await phone.touch('touchEnd', []);
     await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'running');
   });
 
