@@ -134,33 +134,41 @@ test('Karn on a phone', async (t) => {
         const from = source.state;
         setState.apply(this, arguments);
         const place = !document.hidden && places[source.id];
-        if (place && place.goesOn === undefined && from === 0x1013 && state === 0x1012) place.goesOn = placeOf(source)?.at;
+        const held = from === 0x1013 /* AL_PAUSED */ || from === 0x1011; /* AL_INITIAL, wound back after its end */
+        if (place && place.goesOn === undefined && held && state === 0x1012) place.goesOn = placeOf(source)?.at;
       };
     });
+    // Shown only briefly, a sound is hidden again while the first part that it plays after the show still sounds.
     await phone.listen();
-    await sleep(1000);
-    await phone.setHidden(true);
-    await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'suspended', null, {timeout: 2000});
-    await sleep(500);
-    // One that was not paused goes on from where the device stopped.
-    await page.evaluate(() => {
-      for (const [id, place] of Object.entries(places)) {
-        const source = AL.currentCtx.sources[id];
-        if (source.state === 0x1012) place.goesOn = placeOf(source)?.at;
+    const skips = [];
+    for (const shownFor of [1000, 60, 300, 60]) {
+      await sleep(shownFor);
+      await page.evaluate(() => (places = {}));
+      await phone.setHidden(true);
+      await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'suspended', null, {timeout: 2000});
+      await sleep(300);
+      // One that was not paused goes on from where the device stopped.
+      await page.evaluate(() => {
+        for (const [id, place] of Object.entries(places)) {
+          const source = AL.currentCtx.sources[id];
+          if (source.state === 0x1012) place.goesOn = placeOf(source)?.at;
+        }
+      });
+      await phone.setHidden(false);
+      // A sound that the game let go of meanwhile does not go on.
+      await page.waitForFunction(() => Object.values(places).every((place) => place.goesOn !== undefined), null,
+                                 {timeout: 1000}).catch(() => {});
+      const placed = Object.entries(await page.evaluate(() => places)).filter(([, {goesOn}]) => goesOn !== undefined);
+      for (const [id, {was: {stream, loop, at}, goesOn}] of placed) {
+        let skipped = goesOn - at;
+        if (loop) skipped -= loop * Math.round(skipped / loop);
+        skips.push({id, kind: stream ? 'a stream' : 'a whole clip', skipped, shownFor});
       }
-    });
-    await phone.setHidden(false);
-    await page.waitForFunction(() => Object.values(places).every((place) => place.goesOn !== undefined), null,
-                               {timeout: 5000});
+    }
     await sleep(1000);
 
-    const places = await page.evaluate(() => places);
-    const skips = Object.entries(places).map(([id, {was: {stream, loop, at}, goesOn}]) => {
-      let skipped = goesOn - at;
-      if (loop) skipped -= loop * Math.round(skipped / loop);
-      return {id, kind: stream ? 'a stream' : 'a whole clip', skipped};
-    });
-    const told = skips.map(({id, kind, skipped}) => `source ${id}, ${kind}, by ${(skipped * 1000).toFixed(1)} ms`);
+    const told = skips.map(({id, kind, skipped, shownFor}) =>
+      `source ${id}, ${kind}, by ${(skipped * 1000).toFixed(1)} ms after ${shownFor} ms shown`);
     assert.ok(skips.every(({skipped}) => Math.abs(skipped) < 0.03), `they went on elsewhere: ${told.join('; ')}`);
     assert.deepEqual([...new Set(skips.map(({kind}) => kind))].sort(), ['a stream', 'a whole clip'],
                      `too few kinds of sound were playing: ${told.join('; ')}`);

@@ -174,12 +174,12 @@ void Channel::Follow(Order order, float seconds) {
         return;
     }
 
-    if (playing || state == AL_INITIAL) {
-        const float step = seconds / kGlideSeconds;
-        _gain = std::clamp(order.running ? order.gain : 0, _gain - step, _gain + step);
-    } else {
-        _gain = 0;  // held in the middle of its wave, it comes back from silence
-    }
+    // Held in the middle of its wave, it comes back from silence, and glides up from the moment it plays.
+    const bool comesBack = !playing && state != AL_INITIAL;
+    if (comesBack) _gain = 0;
+    const float step = seconds / kGlideSeconds;
+    const float glided = std::clamp(order.running ? order.gain : 0, _gain - step, _gain + step);
+    if (!comesBack) _gain = glided;
     alSourcef(_source, AL_GAIN, _gain);
 
     if (_stream) {
@@ -191,7 +191,12 @@ void Channel::Follow(Order order, float seconds) {
         alSourcei(_source, AL_LOOPING, order.loop);
     }
     const bool finished = state == AL_STOPPED && (!_stream || Ask(AL_BUFFERS_QUEUED) == 0);
-    if (!playing && !finished) alSourcePlay(_source);
+    if (playing || finished) return;
+    alSourcePlay(_source);
+    if (comesBack) {
+        _gain = glided;
+        alSourcef(_source, AL_GAIN, _gain);
+    }
 }
 
 void Channel::DropPlayedPieces() {
