@@ -177,6 +177,94 @@ test('Karn on a phone', async (t) => {
     assert.deepEqual(ticks(sound), []);
   });
 
+  // A browser may hand what a frame asks of its sound card on only once the frame is over, so it is asked last,
+  // and for a moment a little ahead of the card's clock, never for one that may have passed.
+  await t.test('the sound card is given its sound after the picture is drawn, and for just ahead of its clock', async () => {
+    const {leads, drawnAfter} = await page.evaluate(() => new Promise((done) => {
+      const clock = Object.getOwnPropertyDescriptor(BaseAudioContext.prototype, 'currentTime').get;
+      const context = AL.currentCtx.audioCtx;
+      const seen = {leads: [], drawnAfter: 0};
+      let heardInFrame = false;
+      const wrap = (kind, name, before) => {
+        const call = kind.prototype[name];
+        kind.prototype[name] = function (...rest) {
+          before(rest);
+          return call.apply(this, rest);
+        };
+        return () => (kind.prototype[name] = call);
+      };
+      const given = (when) => {
+        seen.leads.push(when - clock.call(context));
+        heardInFrame = true;
+      };
+      const undo = [
+        wrap(AudioBufferSourceNode, 'start', ([when]) => given(when)),
+        wrap(AudioParam, 'linearRampToValueAtTime', ([, when]) => given(when)),
+        ...['drawArrays', 'drawElements', 'drawArraysInstanced', 'drawElementsInstanced'].map((name) =>
+          wrap(WebGL2RenderingContext, name, () => (seen.drawnAfter += heardInFrame))),
+      ];
+      const offerFrame = Module._OfferFrame;
+      Module._OfferFrame = (...frame) => {
+        heardInFrame = false;
+        return offerFrame(...frame);
+      };
+      setTimeout(() => {
+        undo.forEach((call) => call());
+        Module._OfferFrame = offerFrame;
+        done(seen);
+      }, 1500);
+    }));
+    assert.ok(leads.length > 10, `only ${leads.length} were given`);
+    assert.ok(Math.min(...leads) >= 0.01, `one was for ${(Math.min(...leads) * 1000).toFixed(1)} ms ahead`);
+    assert.equal(drawnAfter, 0, 'the picture was drawn after the sound card was given sound');
+  });
+
+  await t.test('a sound paused once it has glided to silence is heard to the end of its glide', async () => {
+    // As the game does a frame later, with its frames held meanwhile, so that only this test touches the sound.
+    await phone.listen();
+    await page.evaluate(() => new Promise((done) => {
+      const offerFrame = Module._OfferFrame;
+      Module._OfferFrame = () => true;
+      const playing = Object.values(AL.currentCtx.sources).filter((source) => source.state === 0x1012);
+      for (const {id} of playing) AL.setSourceParam('alSourcef', id, 0x100a /* AL_GAIN */, 0);
+      setTimeout(() => {
+        playing.forEach((source) => AL.setSourceState(source, 0x1013 /* AL_PAUSED */));
+        setTimeout(() => {
+          Module._OfferFrame = offerFrame;
+          done();
+        }, 300);
+      }, 12);
+    }));
+    await sleep(500);
+    const sound = await phone.heard();
+    assert.ok(sound.channels[0].length > sound.rate / 2, 'too little was heard');
+    assert.deepEqual(ticks(sound), []);
+  });
+
+  await t.test('a glide goes on from where the last one went, not from the gain that the browser tells', async () => {
+    // As a browser may tell the gain of a while ago, here it always tells silence.
+    await page.evaluate(() => {
+      for (const source of Object.values(AL.currentCtx.sources)) {
+        const {set} = Object.getOwnPropertyDescriptor(AudioParam.prototype, 'value');
+        Object.defineProperty(source.gain.gain, 'value', {get: () => 0, set, configurable: true});
+      }
+    });
+    await phone.listen();
+    await sleep(1500);
+    await page.evaluate(() => Object.values(AL.currentCtx.sources).forEach((source) => delete source.gain.gain.value));
+    const sound = await phone.heard();
+    assert.ok(sound.channels[0].length > sound.rate, 'too little was heard');
+    assert.deepEqual(ticks(sound), []);
+  });
+
+  await t.test('hidden while the sound sleeps, as before the first touch, the device rests at once', async () => {
+    await page.evaluate(() => AL.currentCtx.audioCtx.suspend());
+    await phone.setHidden(true);
+    assert.equal(await page.evaluate(() => AL.paused), true, 'it waits for a glide that nobody hears');
+    await phone.setHidden(false);
+    await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'running', null, {timeout: 2000});
+  });
+
   await t.test('while the sound sleeps, a touch asks to wake it: once at a time, and again after a refusal or a second', async () => {
     // Each request waits until the test refuses it, as one may wait for good where there is no sound device. The
     // page notes when each touch came and whether it asked, for the taps come as slowly as the machine lets them.

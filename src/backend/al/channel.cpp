@@ -184,8 +184,10 @@ void Channel::Follow(Order order, float seconds) {
 
     if (_stream) {
         DropPlayedPieces();
+        // While it plays, all that is missing, however long the last frame was: one a frame ran dry on a
+        // phone whose frames came slower than a piece lasts.
         const int missing = kPiecesAhead - Ask(AL_BUFFERS_QUEUED);
-        for (int i = std::min(missing, playing ? 1 : kFirstPieces); i > 0; --i)
+        for (int i = playing ? missing : std::min(missing, kFirstPieces); i > 0; --i)
             Queue(_stream->Read(kPieceSeconds, order.loop));
     } else if (order.loop != (Ask(AL_LOOPING) == AL_TRUE)) {
         alSourcei(_source, AL_LOOPING, order.loop);

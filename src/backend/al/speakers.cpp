@@ -228,7 +228,7 @@ void Speakers::SetSuspended(bool suspended) {
         mirror.channel->Silence();
     }
     _state->silencedAt = DeviceClock::Now().mixed;
-    if (!sounding || !_state->device.Runs()) _state->Hold();  // nothing to wait for
+    if (!sounding) _state->Hold();  // nothing to wait for
 }
 
 bool Speakers::held() const {

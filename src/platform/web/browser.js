@@ -67,17 +67,6 @@ mergeInto(LibraryManager.library, {
       source.glide = {to: value, end: from + glideSeconds};
     };
 
-    // A source's state and its count of played pieces are brought up to the sound card's time only now and
-    // then, and not at all while the sound card rests: asked, they are brought up to it first.
-    var askStale = AL.getSourceParam;
-    AL.getSourceParam = function (funcname, sourceId, param) {
-      var source = AL.currentCtx && AL.currentCtx.sources[sourceId];
-      if (source && (param === 0x1010 /* AL_SOURCE_STATE */ || param === 0x1016 /* AL_BUFFERS_PROCESSED */)) {
-        AL.updateSourceTime(source);
-      }
-      return askStale.apply(this, arguments);
-    };
-
     // Played from the middle of a piece, as after a pause, a source told its place without the part it began past.
     var advance = AL.updateSourceTime;
     AL.updateSourceTime = function (source) {
