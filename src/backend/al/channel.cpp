@@ -151,13 +151,15 @@ void Channel::Hold() {
 }
 
 void Channel::Skip(float seconds) {
-    if (!_heldAt || seconds <= 0) return;
-    ALint at = *_heldAt + RoundToInt(seconds * static_cast<float>(_rate));
     const ALint length = _stream ? _queuedFrames : FramesOf(static_cast<ALuint>(Ask(AL_BUFFER)));
+    if (!_heldAt || seconds <= 0 || length <= 0) return;
+    ALint at = *_heldAt + RoundToInt(seconds * static_cast<float>(_rate));
     if (Ask(AL_LOOPING)) {
-        std::array<ALint, 2> loop{0, length};  // unless the clip has loop points of its own
+        std::array<ALint, 2> loop{};
         alGetBufferiv(static_cast<ALuint>(Ask(AL_BUFFER)), AL_LOOP_POINTS_SOFT, loop.data());
-        if (at >= loop[1]) at = loop[0] + (at - loop[0]) % std::max(loop[1] - loop[0], 1);
+        // A clip without loop points of its own loops whole; the browser's OpenAL tells nonsense for it.
+        if (loop[0] < 0 || loop[1] <= loop[0] || loop[1] > length) loop = {0, length};
+        if (at >= loop[1]) at = loop[0] + (at - loop[0]) % (loop[1] - loop[0]);
     }
     _heldAt = std::min(at, length - 1);
     alSourcei(_source, AL_SAMPLE_OFFSET, *_heldAt);

@@ -193,9 +193,18 @@ void Speakers::Update() {
         return;
     }
     // Until the device plays again, each sound waits where it was held: what glided up meanwhile would be
-    // heard at once, at full gain.
-    if (_state->waking && !_state->device.Runs()) return;
-    _state->waking = false;
+    // heard at once, at full gain. Then it moves on as far as the game has run meanwhile, to go on in step.
+    if (_state->waking) {
+        if (!_state->device.Runs()) {
+            _state->wokenFor += Time().realDelta;
+            return;
+        }
+        for (auto& [id, mirror] : _state->mirrors) {
+            if (mirror.channel) mirror.channel->Skip(_state->wokenFor);
+        }
+        _state->waking = false;
+        _state->wokenFor = 0;
+    }
     for (auto& [id, mirror] : _state->mirrors) mirror.wanted = mirror.order.running = false;
     for (const Ref<AudioSource>& source : Service<Mixer>().sources()) {
         if (!source) continue;
