@@ -27,9 +27,10 @@ public:
     /// Call after every frame of the engine; and while suspended, now and then until `held`.
     void Update();
 
-    /// For as long as the application is hidden and runs no frames: every sound glides to silence, and once
-    /// the device has played that, `Update` holds it where it is and lets the device rest. Resumed, each goes
-    /// on from where it was held, gliding up, so that the sound keeps in step with the game.
+    /// For as long as the application is hidden and runs no frames, or as it closes: every sound glides to
+    /// silence, and once the device has played that, `Update` holds it at the sample where its glide began and
+    /// lets the device rest. Resumed, each goes on from there, gliding up once the device runs again, and moved
+    /// on by as much as the game ran while it woke: the sound keeps in step with the game.
     void SetSuspended(bool suspended);
     /// Whether every sound is held, or there is nothing to hold.
     bool held() const;
