@@ -375,5 +375,26 @@ TEST_F(SpeakersTest, AHeldSoundSkipsAsFarAsTheGameRanOn) {
     }
 }
 
+// A phone whose frames come slower than a piece of a stream lasts still hears the stream unbroken.
+TEST_F(SpeakersTest, AStreamPlaysOnThroughFramesSlowerThanItsPieces) {
+    constexpr float kSlowFrame = 0.4f;  // seconds
+    source.clip = Load<AudioClip>("ambience/mine");
+    source.Play();
+    Sound sound = Hear(1);
+    for (int frame = 0; frame < 25; ++frame) {
+        RunFrames(1, kSlowFrame);
+        speakers->Update();
+        const auto step = static_cast<size_t>(kSlowFrame * kRate);
+        sound.resize(sound.size() + step);
+        alcRenderSamplesSOFT(device, &sound[sound.size() - step], static_cast<ALCsizei>(step));
+    }
+    constexpr size_t kWindow = kRate / 100;
+    for (size_t at = 0; at + kWindow <= sound.size(); at += kWindow) {
+        if (Level(Sound(sound.begin() + static_cast<ptrdiff_t>(at),
+                        sound.begin() + static_cast<ptrdiff_t>(at + kWindow))) < 1e-4f)
+            ADD_FAILURE() << "a gap at " << static_cast<float>(at) / kRate << " s";
+    }
+}
+
 }  // namespace
 }  // namespace karn
