@@ -36,6 +36,11 @@ void Shell::SetHidden(bool hidden) {
     if (!_closing) _speakers.SetSuspended(hidden);
 }
 
+bool Shell::WakeSound() {
+    if (!_hidden && _speakers.waking()) _speakers.Update();
+    return !_speakers.waking();
+}
+
 void Shell::Close() {
     _closing = true;
     _speakers.SetSuspended(true);

@@ -27,6 +27,10 @@ public:
     /// Hidden, with its sounds held: no frame is needed until it is shown.
     bool asleep() const { return _hidden && _speakers.held(); }
 
+    /// Shown again, the sound goes on as soon as the sound card runs, not only with the next frame: call this
+    /// now and then after a show until it is true.
+    bool WakeSound();
+
     /// For the end of the game: every sound glides to silence, and the game runs no more. Call `Frame` now
     /// and then until it is `closed`; with nothing sounding, it is at once.
     void Close();

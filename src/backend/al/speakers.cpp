@@ -19,6 +19,7 @@ bool BrowserSoundRuns();
 #include <array>
 #include <chrono>
 #include <map>
+#include <optional>
 
 #include "backend/al/channel.h"
 #include "engine/audio/audio_source.h"
@@ -174,7 +175,7 @@ struct Speakers::State {
     bool held = false;
     bool ranWhenHeld = false;  // or else it is not waited for once resumed: a browser's may wait for a touch
     bool waking = false;       // resumed after a hold, until the device runs
-    float wokenFor = 0;        // seconds of the game meanwhile
+    std::optional<double> waitingSince;  // by the game's clock, from the first look that found it asleep
 };
 
 Speakers::Speakers(Output output) : _state(std::make_unique<State>()) {
@@ -196,14 +197,14 @@ void Speakers::Update() {
     // heard at once, at full gain. Then it moves on as far as the game has run meanwhile, to go on in step.
     if (_state->waking) {
         if (!_state->device.Runs()) {
-            _state->wokenFor += Time().realDelta;
+            if (!_state->waitingSince) _state->waitingSince = Time().realNow;
             return;
         }
+        const auto ranOn = static_cast<float>(Time().realNow - _state->waitingSince.value_or(Time().realNow));
         for (auto& [id, mirror] : _state->mirrors) {
-            if (mirror.channel) mirror.channel->Skip(_state->wokenFor);
+            if (mirror.channel) mirror.channel->Skip(ranOn);
         }
         _state->waking = false;
-        _state->wokenFor = 0;
     }
     for (auto& [id, mirror] : _state->mirrors) mirror.wanted = mirror.order.running = false;
     for (const Ref<AudioSource>& source : Service<Mixer>().sources()) {
@@ -227,6 +228,7 @@ void Speakers::SetSuspended(bool suspended) {
         // The next `Update` glides each sound back up, from wherever it was held, once the device runs.
         if (_state->held) _state->device.Pause(false);
         _state->waking = _state->held && _state->ranWhenHeld;
+        _state->waitingSince.reset();
         _state->held = false;
         return;
     }
@@ -238,6 +240,10 @@ void Speakers::SetSuspended(bool suspended) {
     }
     _state->silencedAt = DeviceClock::Now().mixed;
     if (!sounding) _state->Hold();  // nothing to wait for
+}
+
+bool Speakers::waking() const {
+    return _state && _state->waking;
 }
 
 bool Speakers::held() const {

@@ -28,12 +28,15 @@ public:
     void Update();
 
     /// For as long as the application is hidden and runs no frames, or as it closes: every sound glides to
-    /// silence, and once the device has played that, `Update` holds it at the sample where its glide began and
-    /// lets the device rest. Resumed, each goes on from there, gliding up once the device runs again, and moved
-    /// on by as much as the game ran while it woke: the sound keeps in step with the game.
+    /// silence, and once the device has played that, `Update` holds it at the sample where its glide began
+    /// and lets the device rest. Resumed, each goes on from there, gliding up once the device runs again, and
+    /// moved on by as much as the game ran while it woke: the sound keeps in step with the game.
     void SetSuspended(bool suspended);
     /// Whether every sound is held, or there is nothing to hold.
     bool held() const;
+    /// Resumed, whether the sounds still wait for the device to run again. `Update` sets them going as soon
+    /// as it does, in a frame or not.
+    bool waking() const;
 
     /// Sounds only the voices whose clip passes: for hearing one part of the mix.
     void SetHeard(std::function<bool(const AudioClip&)> heard);

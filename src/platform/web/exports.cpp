@@ -78,11 +78,13 @@ EMSCRIPTEN_KEEPALIVE void SetHidden(bool hidden) {
     shell->SetHidden(hidden);
 }
 
-/// A hidden page is offered no frames, yet its sounds are held only once they have glided to silence: call
-/// this now and then until it is true.
-EMSCRIPTEN_KEEPALIVE bool HoldSound(double now) {
-    if (shell->hidden()) shell->Frame(now);
-    return !shell->hidden() || shell->asleep();
+/// A hidden page is offered no frames, yet its sounds are held only once they have glided to silence; and
+/// shown, they go on as soon as the sound card runs again, which may be before the next frame. Call this now
+/// and then after each change until it is true.
+EMSCRIPTEN_KEEPALIVE bool LookAfterSound(double now) {
+    if (!shell->hidden()) return shell->WakeSound();
+    shell->Frame(now);
+    return shell->asleep();
 }
 
 EMSCRIPTEN_KEEPALIVE bool ScreenMaySleep() {

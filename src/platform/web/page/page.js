@@ -114,11 +114,11 @@ function listenToPointers() {
   }
 }
 
-/** A hidden page is offered no frames, so the game is offered these until it has held its sounds. */
+/** A hidden page is offered no frames, so the game looks after its sounds until they are held, or awake again. */
 function setHidden(hidden) {
   Module._SetHidden(hidden);
-  const holdSound = () => Module._HoldSound(performance.now() / 1000) || setTimeout(holdSound, 10);
-  holdSound();
+  const lookAfterSound = () => Module._LookAfterSound(performance.now() / 1000) || setTimeout(lookAfterSound, 10);
+  lookAfterSound();
 }
 
 function listenToVisibility() {
