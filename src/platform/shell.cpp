@@ -87,10 +87,8 @@ void Shell::Frame(double now) {
 
     _engine.Frame(static_cast<float>(_lastFrameAt ? now - *_lastFrameAt : interval));
     _lastFrameAt = now;
-    _renderer.Draw(_fit.viewport());
-    // Last: a browser hands what is asked of its sound card on only once the frame is over, and the sound is
-    // scheduled that little ahead of the card's clock.
     _speakers.Update();
+    _renderer.Draw(_fit.viewport());
 }
 
 }  // namespace karn

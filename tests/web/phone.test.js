@@ -178,46 +178,32 @@ test('Karn on a phone', async (t) => {
     assert.deepEqual(ticks(sound), []);
   });
 
-  // A browser may hand what a frame asks of its sound card on only once the frame is over, so it is asked last,
-  // and for a moment a little ahead of the card's clock, never for one that may have passed.
-  await t.test('the sound card is given its sound after the picture is drawn, and for just ahead of its clock', async () => {
-    const {leads, drawnAfter} = await page.evaluate(() => new Promise((done) => {
+  // A browser may hand what is asked of its sound card on only a while later, so everything is asked for a moment
+  // a little ahead of the card's clock, never for one that may have passed.
+  await t.test('the sound card is given its sound for a moment just ahead of its clock', async () => {
+    const leads = await page.evaluate(() => new Promise((done) => {
       const clock = Object.getOwnPropertyDescriptor(BaseAudioContext.prototype, 'currentTime').get;
       const context = AL.currentCtx.audioCtx;
-      const seen = {leads: [], drawnAfter: 0};
-      let heardInFrame = false;
-      const wrap = (kind, name, before) => {
+      const seen = [];
+      const wrap = (kind, name, whenOf) => {
         const call = kind.prototype[name];
         kind.prototype[name] = function (...rest) {
-          before(rest);
+          seen.push(whenOf(rest) - clock.call(context));
           return call.apply(this, rest);
         };
         return () => (kind.prototype[name] = call);
       };
-      const given = (when) => {
-        seen.leads.push(when - clock.call(context));
-        heardInFrame = true;
-      };
       const undo = [
-        wrap(AudioBufferSourceNode, 'start', ([when]) => given(when)),
-        wrap(AudioParam, 'linearRampToValueAtTime', ([, when]) => given(when)),
-        ...['drawArrays', 'drawElements', 'drawArraysInstanced', 'drawElementsInstanced'].map((name) =>
-          wrap(WebGL2RenderingContext, name, () => (seen.drawnAfter += heardInFrame))),
+        wrap(AudioBufferSourceNode, 'start', ([when]) => when),
+        wrap(AudioParam, 'linearRampToValueAtTime', ([, when]) => when),
       ];
-      const offerFrame = Module._OfferFrame;
-      Module._OfferFrame = (...frame) => {
-        heardInFrame = false;
-        return offerFrame(...frame);
-      };
       setTimeout(() => {
         undo.forEach((call) => call());
-        Module._OfferFrame = offerFrame;
         done(seen);
       }, 1500);
     }));
     assert.ok(leads.length > 10, `only ${leads.length} were given`);
     assert.ok(Math.min(...leads) >= 0.01, `one was for ${(Math.min(...leads) * 1000).toFixed(1)} ms ahead`);
-    assert.equal(drawnAfter, 0, 'the picture was drawn after the sound card was given sound');
   });
 
   await t.test('a sound paused once it has glided to silence is heard to the end of its glide', async () => {
