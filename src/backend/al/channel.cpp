@@ -151,12 +151,14 @@ void Channel::Hold() {
 }
 
 void Channel::Skip(float seconds) {
-    const ALint length = _stream ? _queuedFrames : FramesOf(static_cast<ALuint>(Ask(AL_BUFFER)));
-    if (!_heldAt || seconds <= 0 || length <= 0) return;
+    if (!_heldAt || seconds <= 0) return;
+    const auto whole = static_cast<ALuint>(Ask(AL_BUFFER));
+    const ALint length = _stream ? _queuedFrames : FramesOf(whole);
+    if (length <= 0) return;
     ALint at = *_heldAt + RoundToInt(seconds * static_cast<float>(_rate));
     if (Ask(AL_LOOPING)) {
         std::array<ALint, 2> loop{};
-        alGetBufferiv(static_cast<ALuint>(Ask(AL_BUFFER)), AL_LOOP_POINTS_SOFT, loop.data());
+        alGetBufferiv(whole, AL_LOOP_POINTS_SOFT, loop.data());
         // A clip without loop points of its own loops whole; the browser's OpenAL tells nonsense for it.
         if (loop[0] < 0 || loop[1] <= loop[0] || loop[1] > length) loop = {0, length};
         if (at >= loop[1]) at = loop[0] + (at - loop[0]) % (loop[1] - loop[0]);
