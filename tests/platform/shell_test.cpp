@@ -108,16 +108,21 @@ TEST_F(ShellTest, HiddenItSavesLetsGoAndStandsStill) {
 // Closed, the game glides its sound to silence before it lets the sound card go, rather than cut it off.
 TEST_F(ShellTest, ClosedItGlidesToSilenceBeforeItEnds) {
     using Wall = std::chrono::steady_clock;
+    // Frames 10 ms apart, for `time` from the last one that was slow, or until `done`.
     const auto runFor = [&](Wall::duration time, const std::function<bool()>& done) {
-        for (const Wall::time_point end = Wall::now() + time; Wall::now() < end && !done();) {
-            shell->Frame(std::chrono::duration<double>(Wall::now().time_since_epoch()).count());
+        for (Wall::time_point end = Wall::now() + time; Wall::now() < end && !done();) {
+            const Wall::time_point start = Wall::now();
+            shell->Frame(std::chrono::duration<double>(start.time_since_epoch()).count());
+            if (Wall::now() - start > std::chrono::milliseconds(200)) end = Wall::now() + time;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     };
     AudioSource& source = *Make(R"({"AudioSource": {"loop": true}})").Get<AudioSource>();
     source.clip = Load<AudioClip>("machine/machine_crystal_idle");
     source.Play();
-    // Long enough for the streams to have all their pieces ahead, so that a slow frame leaves no gap.
+    // The menu's first picture takes seconds under the sanitizers, and the tune that has just begun runs dry
+    // in it. What is heard before the close should be the game as it plays on: long enough after the last
+    // slow frame for every stream to have all its pieces ahead.
     runFor(std::chrono::milliseconds(1500), [] { return false; });
     shell->Close();
     runFor(std::chrono::seconds(1), [&] { return shell->closed(); });
