@@ -178,6 +178,43 @@ test('Karn on a phone', async (t) => {
     assert.deepEqual(ticks(sound), []);
   });
 
+  await t.test('shown, a held sound goes on the moment the sound card runs, not when the page next looks', async () => {
+    await phone.setHidden(true);
+    await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'suspended', null, {timeout: 2000});
+    await sleep(300);
+    // The page's timers and frames are held from the show until the card runs; what they would do is done after.
+    const went = await page.evaluate(() => new Promise((done) => {
+      const later = [];
+      const {setTimeout: timer, requestAnimationFrame: frame} = window;
+      window.setTimeout = (...call) => later.push(() => timer(...call));
+      window.requestAnimationFrame = (call) => later.push(() => frame(call));
+      const start = AudioBufferSourceNode.prototype.start;
+      let started = 0;
+      AudioBufferSourceNode.prototype.start = function (...rest) {
+        ++started;
+        return start.apply(this, rest);
+      };
+      const context = AL.currentCtx.audioCtx;
+      let finished = false;
+      const finish = (result) => {
+        if (finished) return;
+        finished = true;
+        context.removeEventListener('statechange', ran);
+        Object.assign(window, {setTimeout: timer, requestAnimationFrame: frame});
+        AudioBufferSourceNode.prototype.start = start;
+        later.forEach((call) => call());
+        done(result);
+      };
+      const ran = () => context.state === 'running' && finish(started);
+      context.addEventListener('statechange', ran);
+      timer(() => finish(null), 2000);
+      Object.defineProperty(document, 'hidden', {value: false, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }));
+    assert.notEqual(went, null, 'the sound card did not run again');
+    assert.ok(went > 0, 'nothing went on until the page looked again');
+  });
+
   // A browser may hand what is asked of its sound card on only a while later, so everything is asked for a moment
   // a little ahead of the card's clock, never for one that may have passed.
   await t.test('the sound card is given its sound for a moment just ahead of its clock', async () => {

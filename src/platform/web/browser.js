@@ -42,6 +42,8 @@ mergeInto(LibraryManager.library, {
       window.AudioContext = function (options) {
         var context = options === undefined ? new Made() : new Made(options);
         Object.defineProperty(context, 'currentTime', {get: function () { return clock.get.call(context) + AL.LEAD; }});
+        // The page would otherwise hear that the card runs again only the next time it looks.
+        context.addEventListener('statechange', function () { if (Module.onSoundCardChange) Module.onSoundCardChange(); });
         return context;
       };
       window.AudioContext.prototype = Made.prototype;

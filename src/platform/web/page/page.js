@@ -122,6 +122,8 @@ function setHidden(hidden) {
 }
 
 function listenToVisibility() {
+  // Shown, a held sound goes on the moment the sound card runs again.
+  Module.onSoundCardChange = () => Module._LookAfterSound(performance.now() / 1000);
   document.addEventListener('visibilitychange', () => setHidden(document.hidden));
   addEventListener('pagehide', () => setHidden(true));
   addEventListener('pageshow', () => setHidden(document.hidden));
