@@ -183,34 +183,36 @@ test('Karn on a phone', async (t) => {
     await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'suspended', null, {timeout: 2000});
     await sleep(300);
     // The page's timers and frames are held from the show until the card runs; what they would do is done after.
-    const went = await page.evaluate(() => new Promise((done) => {
-      const later = [];
-      const {setTimeout: timer, requestAnimationFrame: frame} = window;
-      window.setTimeout = (...call) => later.push(() => timer(...call));
-      window.requestAnimationFrame = (call) => later.push(() => frame(call));
-      const start = AudioBufferSourceNode.prototype.start;
-      let started = 0;
-      AudioBufferSourceNode.prototype.start = function (...rest) {
-        ++started;
-        return start.apply(this, rest);
-      };
-      const context = AL.currentCtx.audioCtx;
-      let finished = false;
-      const finish = (result) => {
-        if (finished) return;
-        finished = true;
-        context.removeEventListener('statechange', ran);
-        Object.assign(window, {setTimeout: timer, requestAnimationFrame: frame});
-        AudioBufferSourceNode.prototype.start = start;
-        later.forEach((call) => call());
-        done(result);
-      };
-      const ran = () => context.state === 'running' && finish(started);
-      context.addEventListener('statechange', ran);
-      timer(() => finish(null), 2000);
-      Object.defineProperty(document, 'hidden', {value: false, configurable: true});
-      document.dispatchEvent(new Event('visibilitychange'));
-    }));
+    await page.evaluate(() => {
+      window.wentOn = new Promise((done) => {
+        const later = [];
+        const {setTimeout: timer, requestAnimationFrame: frame} = window;
+        window.setTimeout = (...call) => later.push(() => timer(...call));
+        window.requestAnimationFrame = (call) => later.push(() => frame(call));
+        const start = AudioBufferSourceNode.prototype.start;
+        let started = 0;
+        AudioBufferSourceNode.prototype.start = function (...rest) {
+          ++started;
+          return start.apply(this, rest);
+        };
+        const context = AL.currentCtx.audioCtx;
+        let finished = false;
+        const finish = (result) => {
+          if (finished) return;
+          finished = true;
+          context.removeEventListener('statechange', ran);
+          Object.assign(window, {setTimeout: timer, requestAnimationFrame: frame});
+          AudioBufferSourceNode.prototype.start = start;
+          later.forEach((call) => call());
+          done(result);
+        };
+        const ran = () => context.state === 'running' && finish(started);
+        context.addEventListener('statechange', ran);
+        timer(() => finish(null), 2000);
+      });
+    });
+    await phone.setHidden(false);
+    const went = await page.evaluate(() => wentOn);
     assert.notEqual(went, null, 'the sound card did not run again');
     assert.ok(went > 0, 'nothing went on until the page looked again');
   });
